@@ -1,0 +1,73 @@
+# Declares one edition of the plug-in: its JUCE plug-in target with the build-time identity,
+# its own copy of the common code, its edition folder and its embedded resources.
+#
+#   jovra_add_edition(<Name> FOLDER <dir under source/> PLUGIN_CODE <4 chars>
+#                     COMMON <subfolders of source/common> RESOURCES <files>)
+#
+# Creates <Name> (the shared-code static library the tests link), <Name>_VST3 and, on macOS, <Name>_AU.
+function(jovra_add_edition name)
+    cmake_parse_arguments(ED "" "FOLDER;PLUGIN_CODE" "COMMON;RESOURCES" ${ARGN})
+
+    juce_add_plugin(${name}
+        PRODUCT_NAME "${name}"
+        COMPANY_NAME "Orrowick"
+        BUNDLE_ID "com.orrowick.${name}"
+        VERSION 2.1.1
+        PLUGIN_MANUFACTURER_CODE Jvra
+        PLUGIN_CODE ${ED_PLUGIN_CODE}
+        FORMATS VST3 AU
+        IS_SYNTH FALSE
+        NEEDS_MIDI_INPUT FALSE
+        NEEDS_MIDI_OUTPUT FALSE
+        IS_MIDI_EFFECT FALSE
+        EDITOR_WANTS_KEYBOARD_FOCUS FALSE
+        COPY_PLUGIN_AFTER_BUILD FALSE
+        VST3_CATEGORIES Fx
+        AU_MAIN_TYPE kAudioUnitType_Effect)
+
+    set(dirs "${PROJECT_SOURCE_DIR}/source/${ED_FOLDER}")
+    foreach(sub IN LISTS ED_COMMON)
+        list(APPEND dirs "${PROJECT_SOURCE_DIR}/source/common/${sub}")
+    endforeach()
+    set(sources "")
+    foreach(dir IN LISTS dirs)
+        file(GLOB_RECURSE found CONFIGURE_DEPENDS "${dir}/*.cpp" "${dir}/*.h")
+        list(APPEND sources ${found})
+    endforeach()
+    target_sources(${name} PRIVATE ${sources})
+
+    # Edition headers first, so common code picks up this edition's values (EditionIdentity.h).
+    target_include_directories(${name} PUBLIC
+        "${PROJECT_SOURCE_DIR}/source/${ED_FOLDER}"
+        "${PROJECT_SOURCE_DIR}/source/common")
+
+    target_compile_definitions(${name} PUBLIC
+        JUCE_VST3_CAN_REPLACE_VST2=0
+        JOVRA_BANK_FILE="${JOVRA_BANK_FILE}")
+    jovra_set_juce_options(${name})
+
+    set(resources "")
+    foreach(res IN LISTS ED_RESOURCES)
+        if(EXISTS "${PROJECT_SOURCE_DIR}/${res}")
+            list(APPEND resources "${PROJECT_SOURCE_DIR}/${res}")
+        endif()
+    endforeach()
+    if(resources)
+        juce_add_binary_data(${name}_Resources NAMESPACE BinaryData HEADER_NAME BinaryData.h SOURCES ${resources})
+        target_link_libraries(${name} PRIVATE ${name}_Resources)
+        target_include_directories(${name} PUBLIC
+            "$<TARGET_PROPERTY:${name}_Resources,INTERFACE_INCLUDE_DIRECTORIES>")
+    endif()
+
+    target_link_libraries(${name}
+        PRIVATE
+            juce::juce_audio_processors
+            juce::juce_gui_extra
+        PUBLIC
+            juce::juce_recommended_config_flags
+            juce::juce_recommended_warning_flags)
+
+    set_property(GLOBAL APPEND PROPERTY JOVRA_EDITIONS ${name})
+    set_property(GLOBAL PROPERTY JOVRA_EDITION_${name}_FOLDER ${ED_FOLDER})
+    set_property(GLOBAL PROPERTY JOVRA_EDITION_${name}_COMMON ${ED_COMMON})
+endfunction()

@@ -1,0 +1,14 @@
+#pragma once
+
+// The Garvo edition's descriptor values, compiled into the common descriptor code.
+namespace jovra::edition
+{
+inline constexpr const char* id = "garvo";
+inline constexpr const char* displayName = "JovraGarvo2";
+inline constexpr const char* bundleName = "JovraGarvo2";
+inline constexpr const char* pluginCode = "JV2G";
+inline constexpr int width = 1200;
+inline constexpr int height = 450;
+inline constexpr const char* features[] = { "dual-filter", "dual-lfo", "morph", "freq-smooth", "eq-morph", "routing" };
+inline constexpr const char* assetSet = "GUI-WithLogo1200-BigUI";
+} // namespace jovra::edition

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <juce_audio_processors/juce_audio_processors.h>
+#include <gtest/gtest.h>
+
+namespace host
+{
+
+struct Edition
+{
+    const char* name;
+    const char* bundlePath;
+};
+
+/** The editions built in this tree, with their freshly built bundles. */
+inline const std::vector<Edition>& builtEditions()
+{
+    static const std::vector<Edition> editions {
+#ifdef JOVRA_BUNDLE_JovraGarvo2
+        { "JovraGarvo2", JOVRA_BUNDLE_JovraGarvo2 },
+#endif
+#ifdef JOVRA_BUNDLE_Jovra2
+        { "Jovra2", JOVRA_BUNDLE_Jovra2 },
+#endif
+#ifdef JOVRA_BUNDLE_JovraVesk2
+        { "JovraVesk2", JOVRA_BUNDLE_JovraVesk2 },
+#endif
+    };
+    return editions;
+}
+
+/** Finds the plug-in type in a bundle the way a host scans it. */
+inline juce::PluginDescription describe (const Edition& edition)
+{
+    juce::VST3PluginFormat format;
+    juce::OwnedArray<juce::PluginDescription> found;
+    format.findAllTypesForFile (found, edition.bundlePath);
+    EXPECT_EQ (found.size(), 1) << edition.bundlePath;
+    return found.isEmpty() ? juce::PluginDescription {} : *found[0];
+}
+
+/** Instantiates the bundle through JUCE's VST3 hosting, exactly as a host does. */
+inline std::unique_ptr<juce::AudioPluginInstance> instantiate (const Edition& edition,
+                                                               double sampleRate = 44100.0,
+                                                               int blockSize = 512)
+{
+    juce::AudioPluginFormatManager manager;
+    manager.addDefaultFormats();
+    juce::String error;
+    auto instance = manager.createPluginInstance (describe (edition), sampleRate, blockSize, error);
+    EXPECT_NE (instance, nullptr) << edition.name << ": " << error;
+    return instance;
+}
+
+/** The edition's own parameters: everything but the bypass parameter the VST3 wrapper adds. */
+inline juce::Array<juce::AudioProcessorParameter*> ownParameters (juce::AudioPluginInstance& instance)
+{
+    auto params = instance.getParameters();
+    if (auto* bypass = instance.getBypassParameter())
+        params.removeFirstMatchingValue (bypass);
+    return params;
+}
+
+} // namespace host

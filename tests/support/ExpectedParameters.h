@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+// The host-visible parameter set of each edition, as a host sees it: identifier, name and
+// default (in the parameter's own range: floats 0..1, bools 0/1, choices the index).
+namespace test_support
+{
+struct ExpectedParameter
+{
+    const char* id;
+    const char* name;
+    float defaultValue;
+    int numChoices; // 0 for floats, 2 for bools, the choice count for choices
+};
+
+inline const std::vector<ExpectedParameter>& garvoParameters()
+{
+    static const std::vector<ExpectedParameter> table {
+        { "filterTypeA", "Filter Type A", 0, 12 },    { "filterAEnabled", "Filter A Enabled", 1, 2 },
+        { "polesA", "Poles A", 0.5f, 0 },             { "filterTypeB", "Filter Type B", 2, 12 },
+        { "filterBEnabled", "Filter B Enabled", 0, 2 }, { "polesB", "Poles B", 0.5f, 0 },
+        { "routingMode", "Routing Mode", 0, 2 },      { "lfoASpeed", "LFO A Speed", 0.25f, 0 },
+        { "lfoADepth", "LFO A Depth", 0, 0 },         { "lfoASync", "LFO A Sync", 0, 2 },
+        { "lfoBSpeed", "LFO B Speed", 0.25f, 0 },     { "lfoBDepth", "LFO B Depth", 0, 0 },
+        { "lfoBSync", "LFO B Sync", 0, 2 },           { "lfoLink", "LFO Link", 0, 2 },
+        { "morphEnabled", "Morph Enabled", 0, 2 },    { "morph", "Morph", 0, 0 },
+        { "morphLfoSpeed", "Morph LFO Speed", 0.25f, 0 }, { "morphLfoDepth", "Morph LFO Depth", 0, 0 },
+        { "morphLfoSync", "Morph LFO Sync", 0, 2 },   { "frequency", "Frequency", 0.5f, 0 },
+        { "input", "Input", 0.5f, 0 },                { "output", "Output", 1, 0 },
+        { "mix", "Mix", 1, 0 },                       { "jOutputStage", "JOutputStage", 0, 2 },
+        { "bypass", "Bypass", 0, 2 },                 { "freqSmooth", "Freq Smooth", 0, 2 },
+        { "morphSmooth2", "Morph Smooth 2", 0, 2 },   { "morphSmooth3", "Morph Smooth 3", 0, 2 },
+    };
+    return table;
+}
+
+inline const std::vector<ExpectedParameter>& veskParameters()
+{
+    static const std::vector<ExpectedParameter> table {
+        { "filterType", "Filter Type", 0, 4 }, { "frequency", "Frequency", 0.5f, 0 }, { "poles", "Poles", 0.5f, 0 },
+        { "input", "Input", 0.5f, 0 },         { "output", "Output", 1, 0 },          { "mix", "Mix", 1, 0 },
+        { "bypass", "Bypass", 0, 2 },          { "freqSmooth", "Freq Smooth", 0, 2 },
+    };
+    return table;
+}
+} // namespace test_support
