@@ -12,6 +12,8 @@ struct Edition
     const char* bundlePath;
 };
 
+inline void PrintTo (const Edition& e, std::ostream* os) { *os << e.name; }
+
 /** The editions built in this tree, with their freshly built bundles. */
 inline const std::vector<Edition>& builtEditions()
 {

@@ -17,6 +17,15 @@ float normalisedDefault (const test_support::ExpectedParameter& p)
     return p.numChoices > 1 ? p.defaultValue / (float) (p.numChoices - 1) : p.defaultValue;
 }
 
+// Bools and choices only hold their step positions once saved, so set those exactly.
+float snapToSteps (const juce::AudioProcessorParameter& p, float normalised)
+{
+    const auto steps = p.getNumSteps();
+    if (steps <= 1 || steps > 1000)
+        return normalised;
+    return std::round (normalised * (float) (steps - 1)) / (float) (steps - 1);
+}
+
 class HostedEdition : public testing::TestWithParam<host::Edition>
 {
 };
@@ -90,7 +99,7 @@ TEST_P (HostedEdition, StateSavedThroughTheWrapperRestoresIntoAFreshInstance)
     ASSERT_NE (source, nullptr);
     const auto params = host::ownParameters (*source);
     for (int i = 0; i < params.size(); ++i)
-        params[i]->setValue ((float) ((i * 29 + 11) % 100) / 100.0f);
+        params[i]->setValue (snapToSteps (*params[i], (float) ((i * 29 + 11) % 100) / 100.0f));
 
     juce::MemoryBlock state;
     source->getStateInformation (state);

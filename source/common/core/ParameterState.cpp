@@ -11,6 +11,25 @@ constexpr const char* programVersion = "2.1.1";
 
 // Every edition's value-tree state uses this type; compared without case on load.
 constexpr const char* stateType = "Parameters";
+// A blob written by an older version or another edition may lack some of our parameters.
+// Those keep their current values: the value-tree state would otherwise attach a fresh,
+// value-less child and fall back to the parameter's default.
+void keepCurrentValuesOfMissingParameters (juce::AudioProcessorValueTreeState& parameters, juce::ValueTree& restored)
+{
+    static const juce::Identifier paramType ("PARAM"), idProperty ("id"), valueProperty ("value");
+
+    for (auto* p : parameters.processor.getParameters())
+    {
+        const auto* ranged = dynamic_cast<const juce::RangedAudioParameter*> (p);
+        if (ranged == nullptr || restored.getChildWithProperty (idProperty, ranged->getParameterID()).isValid())
+            continue;
+
+        juce::ValueTree child (paramType);
+        child.setProperty (idProperty, ranged->getParameterID(), nullptr);
+        child.setProperty (valueProperty, ranged->convertFrom0to1 (ranged->getValue()), nullptr);
+        restored.appendChild (child, nullptr);
+    }
+}
 } // namespace
 
 void saveParameterState (juce::AudioProcessor& processor,
@@ -52,7 +71,9 @@ void loadParameterState (juce::AudioProcessor& processor,
     if (! xml->getTagName().equalsIgnoreCase (stateType))
         return;
 
-    parameters.replaceState (juce::ValueTree::fromXml (*xml));
+    auto restored = juce::ValueTree::fromXml (*xml);
+    keepCurrentValuesOfMissingParameters (parameters, restored);
+    parameters.replaceState (restored);
 }
 
 } // namespace jovra

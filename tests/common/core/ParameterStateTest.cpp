@@ -21,11 +21,19 @@ std::map<juce::String, float> snapshotValues (juce::AudioProcessor& p)
     return values;
 }
 
+// Sets a parameter to the representable value nearest to a normalised position, so that
+// bools and choices hold exactly what a save writes.
+void setNear (juce::AudioProcessorParameter& param, float normalised)
+{
+    auto& r = dynamic_cast<juce::RangedAudioParameter&> (param);
+    r.setValueNotifyingHost (r.convertTo0to1 (r.convertFrom0to1 (normalised)));
+}
+
 // Moves every parameter away from its default so that a load that changes nothing is visible.
 void setAllParameters (juce::AudioProcessor& p, float normalised)
 {
     for (auto* param : p.getParameters())
-        param->setValueNotifyingHost (normalised);
+        setNear (*param, normalised);
 }
 
 juce::MemoryBlock save (juce::AudioProcessor& p)
@@ -93,7 +101,7 @@ TEST (ParameterState, RoundTripRestoresEveryValueExactly)
     Processor p;
     auto& params = p.getParameters();
     for (int i = 0; i < params.size(); ++i)
-        params[i]->setValueNotifyingHost ((float) ((i * 37) % 100) / 100.0f);
+        setNear (*params[i], (float) ((i * 37) % 100) / 100.0f);
     const auto before = snapshotValues (p);
     const auto blob = save (p);
 
