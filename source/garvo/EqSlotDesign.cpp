@@ -1,0 +1,91 @@
+#include "EqSlotDesign.h"
+
+#include "EqBiquadDesign.h"
+#include "eq/EqSlotBank.h"
+
+#include <juce_audio_basics/juce_audio_basics.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace jovra
+{
+
+namespace
+{
+constexpr double frameGainDb = 10.0;
+constexpr double peakQ = 1.7;
+constexpr double splitHz = 2000.0;
+} // namespace
+
+BiquadCoefficients designEqFrameBiquad (EqFrameType type, double frequencyHz, double sampleRate) noexcept
+{
+    const auto f = clampEqFrequency (frequencyHz, sampleRate);
+    const auto ceiling = std::min (0.45 * sampleRate, splitHz);
+
+    switch (type)
+    {
+        case EqFrameType::Peak:
+            return designPeakBiquad (sampleRate, f, frameGainDb, peakQ);
+
+        case EqFrameType::LowPeak:
+            return designPeakBiquad (sampleRate, f < 20.0 ? 20.0 : std::min (ceiling, f), frameGainDb, peakQ);
+
+        case EqFrameType::HighPeak:
+            return designPeakBiquad (sampleRate, ceiling > f ? ceiling : std::min (0.45 * sampleRate, f),
+                                     frameGainDb, peakQ);
+
+        case EqFrameType::LowShelf:
+            return designLowShelfBiquad (sampleRate, f, frameGainDb);
+
+        case EqFrameType::HighShelf:
+            return designHighShelfBiquad (sampleRate, f, frameGainDb);
+    }
+
+    return identityBiquad();
+}
+
+EqSlotDesign designEqSlotBiquad (const EqSlot& slot, double cutoffPosition, double sampleRate) noexcept
+{
+    EqSlotDesign design;
+    design.outputGain = juce::Decibels::decibelsToGain (static_cast<double> (slot.bakedTrimDb));
+
+    // A zero, negative or non-finite rate would make every frequency ratio meaningless.
+    if (! (sampleRate > 0.0 && std::isfinite (sampleRate)))
+        return design;
+
+    const auto f = clampEqFrequency (mapCutoffHz (cutoffPosition), sampleRate);
+    const auto frameA = designEqFrameBiquad (slot.frameA, f, sampleRate);
+    const auto frameB = designEqFrameBiquad (slot.frameB, f, sampleRate);
+    auto c = lerpBiquad (frameA, frameB, static_cast<double> (slot.bakedMorph));
+
+    if (! isFiniteBiquad (c))
+        c = isFiniteBiquad (frameA) ? frameA : identityBiquad();
+
+    design.b0 = c.b0;
+    design.b1 = c.b1;
+    design.b2 = c.b2;
+    design.a1 = c.a1;
+    design.a2 = c.a2;
+    design.normalisedFrequency = f / sampleRate;
+    return design;
+}
+
+EqSlotDesign designEqSlotBiquad (int filterType, double cutoffPosition, double sampleRate) noexcept
+{
+    if (! isEqMorphFilterType (filterType))
+        return {};
+
+    // eqSlots is set at module load; the fallback only matters to a caller inside static
+    // initialisation.
+    const auto* slots = eqSlots != nullptr ? eqSlots : getEqSlotBank().data();
+    return designEqSlotBiquad (slots[filterType - 4], cutoffPosition, sampleRate);
+}
+
+EqStageDesign designGarvoEqStage (int filterType, double cutoffPosition, double sampleRate) noexcept
+{
+    const auto d = designEqSlotBiquad (filterType, cutoffPosition, sampleRate);
+    return { { d.b0, d.b1, d.b2, d.a1, d.a2 }, d.outputGain, d.normalisedFrequency };
+}
+
+} // namespace jovra
