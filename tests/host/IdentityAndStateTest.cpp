@@ -9,12 +9,15 @@ const std::vector<test_support::ExpectedParameter>& expectedFor (const host::Edi
     const juce::String name (e.name);
     if (name == "JovraGarvo2") return test_support::garvoParameters();
     if (name == "JovraVesk2") return test_support::veskParameters();
+    if (name == "Jovra2") return test_support::standardParameters();
     return none;
 }
 
 float normalisedDefault (const test_support::ExpectedParameter& p)
 {
-    return p.numChoices > 1 ? p.defaultValue / (float) (p.numChoices - 1) : p.defaultValue;
+    if (p.numChoices > 1)
+        return p.defaultValue / (float) (p.numChoices - 1);
+    return (p.defaultValue - p.rangeStart) / (1.0f - p.rangeStart);
 }
 
 // Bools and choices only hold their step positions once saved, so set those exactly.

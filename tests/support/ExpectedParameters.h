@@ -12,6 +12,7 @@ struct ExpectedParameter
     const char* name;
     float defaultValue;
     int numChoices; // 0 for floats, 2 for bools, the choice count for choices
+    float rangeStart = 0.0f;
 };
 
 inline const std::vector<ExpectedParameter>& garvoParameters()
@@ -41,6 +42,26 @@ inline const std::vector<ExpectedParameter>& veskParameters()
         { "filterType", "Filter Type", 0, 4 }, { "frequency", "Frequency", 0.5f, 0 }, { "poles", "Poles", 0.5f, 0 },
         { "input", "Input", 0.5f, 0 },         { "output", "Output", 1, 0 },          { "mix", "Mix", 1, 0 },
         { "bypass", "Bypass", 0, 2 },          { "freqSmooth", "Freq Smooth", 0, 2 },
+    };
+    return table;
+}
+inline const std::vector<ExpectedParameter>& standardParameters()
+{
+    static const std::vector<ExpectedParameter> table {
+        { "filterTypeA", "Filter Type A", 0, 16 },     { "filterAEnabled", "Filter A Enabled", 1, 2 },
+        { "filterTypeB", "Filter Type B", 2, 16 },     { "filterBEnabled", "Filter B Enabled", 0, 2 },
+        { "morphEnabled", "Morph Enabled", 0, 2 },     { "morph", "Morph", 0, 0 },
+        { "envMode", "Envelope Mode", 0, 4 },          { "envAmount", "Envelope Amount", 0, 0, -1.0f },
+        { "envAttack", "Envelope Attack", 0.2f, 0 },   { "envRelease", "Envelope Release", 0.35f, 0 },
+        { "envSensitivity", "Envelope Sensitivity", 0.55f, 0 }, { "envShape", "Envelope Shape", 0.5f, 0 },
+        { "lfoTarget", "LFO Target", 0, 3 },           { "bypass", "Bypass", 0, 2 },
+        { "mix", "Mix", 1, 0 },                        { "frequency", "Frequency", 0.5f, 0 },
+        { "output", "Output", 1, 0 },                  { "input", "Input", 0.5f, 0 },
+        { "resonance", "Resonance", 0.5f, 0 },         { "eqQA", "EQ Q A", 0.5f, 0 },
+        { "eqQB", "EQ Q B", 0.5f, 0 },                 { "jOutputStage", "JOutputStage", 0, 2 },
+        { "lfoSpeed", "LFO Speed", 0.25f, 0 },         { "lfoDepth", "LFO Depth", 0, 0 },
+        { "lfoSync", "LFO Sync", 0, 2 },               { "freqSmooth", "Freq Smooth", 0, 2 },
+        { "morphSmooth2", "Morph Smooth 2", 0, 2 },    { "morphSmooth3", "Morph Smooth 3", 0, 2 },
     };
     return table;
 }

@@ -78,7 +78,7 @@ TEST (Processor, ParametersInOrderWithNamesAndDefaults)
         if (e.numChoices == 0)
         {
             const auto& range = r->getNormalisableRange();
-            EXPECT_EQ (range.start, 0.0f) << e.id;
+            EXPECT_EQ (range.start, e.rangeStart) << e.id;
             EXPECT_EQ (range.end, 1.0f) << e.id;
             EXPECT_FLOAT_EQ (range.interval, 0.001f) << e.id;
             EXPECT_EQ (range.skew, 1.0f) << e.id;
