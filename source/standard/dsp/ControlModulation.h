@@ -1,0 +1,43 @@
+#pragma once
+
+namespace jovra
+{
+
+/** Returns sin(2 pi phase) for this sample, then advances the phase by increment (rate / fs) and
+    wraps it into [0, 1). A non-finite phase restarts at 0. */
+double advanceLfo (double& phase, double increment) noexcept;
+
+/** "lfoTarget" choice indices; other values select no target. */
+namespace LfoTarget
+{
+constexpr int cutoff = 0;
+constexpr int morph = 1;
+constexpr int both = 2;
+}
+
+/** Block and ramped values that steer the modulation of one sample. */
+struct ModulationControls
+{
+    double lfoDepth = 0.0;   // 0..1
+    int lfoTarget = LfoTarget::cutoff;
+    double envAmount = 0.0;  // -1..1, ramped
+    bool morphActive = false;
+};
+
+struct ModulatedControls
+{
+    double cutoff = 0.0; // Fc, 0..1
+    double morph = 0.0;
+};
+
+/** Adds the LFO (at most +-0.5) and the envelope to the cutoff control, and the LFO to the morph
+    position when the morph is active. A positive envelope amount pulls the cutoff toward 1, a
+    negative one toward 0, in proportion to the distance left. */
+ModulatedControls modulateControls (double frequency, double morph, double lfo, double envelope,
+                                    const ModulationControls& controls) noexcept;
+
+/** True when the LFO or the envelope moves the cutoff, so the filters must be redesigned every
+    sample instead of ramping between block designs. */
+bool modulatesCutoff (const ModulationControls& controls) noexcept;
+
+} // namespace jovra

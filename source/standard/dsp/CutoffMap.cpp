@@ -1,0 +1,21 @@
+#include "CutoffMap.h"
+
+#include "DspLimits.h"
+
+#include <cmath>
+
+namespace jovra
+{
+
+double mapCutoffHz (double x, double sampleRate) noexcept
+{
+    const auto hz = 20.0 * std::pow (1000.0, limitToUnit (x));
+    const auto ceiling = 0.45 * sampleRate;
+
+    if (hz > ceiling)
+        return ceiling;
+
+    return hz < 20.0 ? 20.0 : hz;
+}
+
+} // namespace jovra

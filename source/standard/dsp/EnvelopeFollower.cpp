@@ -1,0 +1,64 @@
+#include "EnvelopeFollower.h"
+
+#include "ControlMappings.h"
+#include "DspLimits.h"
+
+#include <cmath>
+
+namespace jovra
+{
+
+namespace
+{
+double advanceAr (EnvelopeFollowerState& state, double peak, double attackCoefficient, double releaseCoefficient) noexcept
+{
+    if (peak > 0.08 && peak - state.previousPeak > 0.03)
+        state.arAttacking = true;
+
+    const auto goal = state.arAttacking ? 1.0 : 0.0;
+    const auto c = state.arAttacking ? attackCoefficient : releaseCoefficient;
+    state.arLevel = (state.arLevel - goal) * c + goal;
+
+    if (state.arAttacking && state.arLevel > 0.995)
+        state.arAttacking = false;
+
+    return state.arLevel;
+}
+} // namespace
+
+double updateEnvelope (EnvelopeFollowerState& state, double left, double right, EnvelopeMode mode,
+                       const EnvelopeControls& controls, double sampleRate) noexcept
+{
+    const auto g = sensitivityGain (controls.sensitivity);
+    const auto peak = limitToUnit (std::fmax (std::abs (left), std::abs (right)) * g);
+    const auto rms = limitToUnit (std::sqrt ((left * left + right * right) / 2.0) * g);
+
+    const auto ca = smoothingCoefficient (attackTimeMs (controls.attack), sampleRate);
+    const auto cr = smoothingCoefficient (releaseTimeMs (controls.release), sampleRate);
+
+    double target;
+    switch (mode)
+    {
+        case EnvelopeMode::RMS:   target = std::sqrt (rms); break;
+        case EnvelopeMode::Punch: target = limitToUnit (std::sqrt (peak) + 1.75 * std::fmax (peak - state.previousPeak, 0.0)); break;
+        case EnvelopeMode::AR:    target = advanceAr (state, peak, ca, cr); break;
+        case EnvelopeMode::Peak:
+        default:                  target = std::sqrt (peak); break;
+    }
+
+    state.previousPeak = peak;
+
+    if (mode == EnvelopeMode::AR)
+    {
+        state.envelope = target;
+    }
+    else
+    {
+        const auto c = target > state.envelope ? ca : cr;
+        state.envelope = (state.envelope - target) * c + target;
+    }
+
+    return applyEnvelopeShape (state.envelope, controls.shape);
+}
+
+} // namespace jovra
