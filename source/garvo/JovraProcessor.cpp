@@ -1,6 +1,7 @@
 #include "JovraProcessor.h"
 
 #include "GarvoParameters.h"
+#include "JovraEditor.h"
 #include "core/ParameterState.h"
 #include "core/StereoBuses.h"
 
@@ -85,8 +86,7 @@ bool JovraProcessor::acceptsMidi() const { return false; }
 bool JovraProcessor::producesMidi() const { return false; }
 bool JovraProcessor::isMidiEffect() const { return false; }
 
-// Interim generic editor until the Garvo panel is in place.
-juce::AudioProcessorEditor* JovraProcessor::createEditor() { return new juce::GenericAudioProcessorEditor (*this); }
+juce::AudioProcessorEditor* JovraProcessor::createEditor() { return new JovraEditor (*this); }
 bool JovraProcessor::hasEditor() const { return true; }
 
 int JovraProcessor::getNumPrograms() { return 1; }

@@ -1,0 +1,161 @@
+#include "GarvoParameters.h"
+#include "JovraEditor.h"
+#include "dsp/Lfo.h"
+
+namespace jovra
+{
+
+namespace
+{
+// Single-precision product truncated toward zero, as the read-out has always shown it:
+// 0.999 reads 99, never 100.
+juce::String percentInteger (float value)
+{
+    return juce::String (static_cast<int> (value * 100.0f));
+}
+
+juce::String lfoRateText (float value, bool synced)
+{
+    if (synced)
+        return divisions[static_cast<size_t> (divisionIndex (value))].name;
+
+    const double rate = freeLfoRateHz (value);
+
+    if (rate < 10.0)
+        return juce::String (rate, 1) + "Hz";
+
+    return juce::String (static_cast<int> (rate)) + "Hz";
+}
+
+// Choice indices arrive as raw floats; the clamp keeps every name and lamp lookup in range.
+int filterTypeFromRaw (float raw)
+{
+    return juce::jlimit (0, numFilterTypes - 1, static_cast<int> (raw));
+}
+} // namespace
+
+void JovraEditor::updateDisplay()
+{
+    auto& state = processorRef.parameters;
+    const auto raw = [&state] (const char* parameterId) { return state.getRawParameterValue (parameterId)->load(); };
+    const auto on = [&raw] (const char* parameterId) { return raw (parameterId) > 0.5f; };
+
+    const int typeA = filterTypeFromRaw (raw ("filterTypeA"));
+    const int typeB = filterTypeFromRaw (raw ("filterTypeB"));
+    const bool filterAOn = on ("filterAEnabled");
+    const bool filterBOn = on ("filterBEnabled");
+    const bool morphOn = on ("morphEnabled");
+    const bool parallel = on ("routingMode");
+    const bool link = on ("lfoLink");
+    const float frequency = raw ("frequency");
+    const float polesA = raw ("polesA");
+    const float polesB = raw ("polesB");
+    const float output = raw ("output");
+    const float mix = raw ("mix");
+    const float input = raw ("input");
+    const bool bypass = on ("bypass");
+    const bool outputStage = on ("jOutputStage");
+    const bool freqSmooth = on ("freqSmooth");
+    const bool lfoASync = on ("lfoASync");
+    const bool lfoBSync = on ("lfoBSync");
+    const float lfoASpeed = raw ("lfoASpeed");
+    const float lfoADepth = raw ("lfoADepth");
+    const float lfoBSpeed = raw ("lfoBSpeed");
+    const float lfoBDepth = raw ("lfoBDepth");
+    const float morphLfoDepth = raw ("morphLfoDepth");
+    const bool morphLfoSync = on ("morphLfoSync");
+    const float morphLfoSpeed = raw ("morphLfoSpeed");
+
+    // The depth thresholds compare in single precision: a depth of exactly 0.001 reads as off.
+    constexpr float depthThreshold = 0.001f;
+
+    juce::String title = "JOVRA v2 ";
+    if (morphOn)
+        title << "MORPH " << getFilterTypeShortName (typeA) << ">" << getFilterTypeShortName (typeB);
+    else if (filterAOn && filterBOn)
+        title << getFilterTypeShortName (typeA) << (parallel ? "||" : "->") << getFilterTypeShortName (typeB);
+    else if (filterAOn)
+        title << "A:" << getFilterTypeLcdName (typeA);
+    else if (filterBOn)
+        title << "B:" << getFilterTypeLcdName (typeB);
+    else
+        title << "[NO FILTER]";
+
+    if (outputStage)
+        title << " JOUT";
+    if (freqSmooth)
+        title << " SM1";
+    if (on ("morphSmooth2"))
+        title << " SM2";
+    if (on ("morphSmooth3"))
+        title << " SM3";
+
+    const auto filterValues = "FRQ:" + juce::String (frequency * 100.0f, 1) + "%"
+                              + " PA:" + percentInteger (polesA)
+                              + " PB:" + percentInteger (polesB)
+                              + " IN:" + percentInteger (input);
+
+    const auto lfoPart = [] (const char* prefix, float speed, bool synced, float depth)
+    {
+        if (depth > depthThreshold)
+            return prefix + lfoRateText (speed, synced) + "/" + percentInteger (depth) + "%";
+
+        return prefix + juce::String ("OFF");
+    };
+
+    const auto lfos = lfoPart ("LA:", lfoASpeed, lfoASync, lfoADepth) + " "
+                      + lfoPart ("LB:", lfoBSpeed, lfoBSync, lfoBDepth);
+
+    auto outputLine = "LVL:" + percentInteger (output) + "%" + " MIX:" + percentInteger (mix) + "%";
+    if (bypass)
+        outputLine << " BYP";
+    if (link)
+        outputLine << " LNK";
+    if (morphOn && morphLfoDepth > depthThreshold)
+        outputLine << " ML:" << lfoRateText (morphLfoSpeed, morphLfoSync) << "/" << percentInteger (morphLfoDepth) << "%";
+
+    lcd.setLine (0, title);
+    lcd.setLine (1, filterValues);
+    lcd.setLine (2, lfos);
+    lcd.setLine (3, outputLine);
+
+    // Exactly one type lamp per filter is lit, also while that filter is switched off.
+    for (size_t i = 0; i < filterATypeLeds.size(); ++i)
+        filterATypeLeds[i].setLit (typeA == static_cast<int> (i));
+    for (size_t j = 0; j < filterAEqLeds.size(); ++j)
+        filterAEqLeds[j].setLit (typeA == 4 + static_cast<int> (j));
+    filterAEnableLed.setLit (filterAOn);
+
+    for (size_t i = 0; i < filterBTypeLeds.size(); ++i)
+        filterBTypeLeds[i].setLit (typeB == static_cast<int> (i));
+    for (size_t j = 0; j < filterBEqLeds.size(); ++j)
+        filterBEqLeds[j].setLit (typeB == 4 + static_cast<int> (j));
+    filterBEnableLed.setLit (filterBOn);
+
+    routingLed.setLit (parallel);
+    lfoASyncLed.setLit (lfoASync);
+    lfoBSyncLed.setLit (lfoBSync);
+    lfoLinkLed.setLit (link);
+    morphEnableLed.setLit (morphOn);
+    morphLfoSyncLed.setLit (morphLfoSync);
+    outputStageLed.setLit (outputStage);
+    bypassLed.setLit (bypass);
+    freqSmoothButton.setLit (freqSmooth);
+    morphSmooth2Button.setLit (on ("morphSmooth2"));
+    morphSmooth3Button.setLit (on ("morphSmooth3"));
+
+    // While linked, LFO B follows LFO A: its own rate and depth controls are dimmed and locked
+    // (its lamp keeps showing its own sync switch).
+    for (auto* control : { static_cast<juce::Component*> (&lfoBSpeedKnob),
+                           static_cast<juce::Component*> (&lfoBDepthKnob),
+                           static_cast<juce::Component*> (&lfoBSyncButton) })
+    {
+        control->setEnabled (! link);
+        control->setAlpha (link ? 0.4f : 1.0f);
+    }
+
+    // Repainted every tick: this redraws the routing label along with everything else.
+    repaint();
+}
+
+} // namespace jovra
