@@ -46,18 +46,11 @@ function(jovra_add_edition name)
         JOVRA_BANK_FILE="${JOVRA_BANK_FILE}")
     jovra_set_juce_options(${name})
 
-    set(resources "")
-    foreach(res IN LISTS ED_RESOURCES)
-        if(EXISTS "${PROJECT_SOURCE_DIR}/${res}")
-            list(APPEND resources "${PROJECT_SOURCE_DIR}/${res}")
-        endif()
-    endforeach()
-    if(resources)
-        juce_add_binary_data(${name}_Resources NAMESPACE BinaryData HEADER_NAME BinaryData.h SOURCES ${resources})
-        target_link_libraries(${name} PRIVATE ${name}_Resources)
-        target_include_directories(${name} PUBLIC
-            "$<TARGET_PROPERTY:${name}_Resources,INTERFACE_INCLUDE_DIRECTORIES>")
-    endif()
+    list(TRANSFORM ED_RESOURCES PREPEND "${PROJECT_SOURCE_DIR}/")
+    juce_add_binary_data(${name}_Resources NAMESPACE BinaryData HEADER_NAME BinaryData.h SOURCES ${ED_RESOURCES})
+    target_link_libraries(${name} PRIVATE ${name}_Resources)
+    target_include_directories(${name} PUBLIC
+        "$<TARGET_PROPERTY:${name}_Resources,INTERFACE_INCLUDE_DIRECTORIES>")
 
     target_link_libraries(${name}
         PRIVATE
