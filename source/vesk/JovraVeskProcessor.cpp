@@ -1,5 +1,6 @@
 #include "JovraVeskProcessor.h"
 
+#include "JovraVeskEditor.h"
 #include "core/ParameterState.h"
 #include "core/StereoBuses.h"
 
@@ -63,8 +64,7 @@ bool JovraVeskProcessor::acceptsMidi() const { return false; }
 bool JovraVeskProcessor::producesMidi() const { return false; }
 bool JovraVeskProcessor::isMidiEffect() const { return false; }
 
-// Interim generic editor until the Vesk panel is in place.
-juce::AudioProcessorEditor* JovraVeskProcessor::createEditor() { return new juce::GenericAudioProcessorEditor (*this); }
+juce::AudioProcessorEditor* JovraVeskProcessor::createEditor() { return new JovraVeskEditor (*this); }
 bool JovraVeskProcessor::hasEditor() const { return true; }
 
 int JovraVeskProcessor::getNumPrograms() { return 1; }

@@ -1,0 +1,170 @@
+#include "JovraVeskEditor.h"
+
+#include "VeskBackground.h"
+#include "core/PluginVariant.h"
+#include "ui/EditorBackground.h"
+#include "ui/ParameterClicks.h"
+
+#include <cmath>
+
+namespace jovra
+{
+
+namespace
+{
+// The row of controls: nine columns 60 pixels apart, centred at x = 168 + 60k.
+constexpr int columnPitch = 60;
+constexpr int firstButtonX = 150;
+constexpr int firstLedX = 163;
+
+struct Label
+{
+    const char* text;
+    float x, y, w, h;
+    juce::Justification justification;
+};
+
+const Label labels[] = {
+    { "Freq", 540.0f, 190.0f, 150.0f, 14.0f, juce::Justification::centred },
+    { "LP", 143.0f, 288.0f, 50.0f, 14.0f, juce::Justification::centred },
+    { "HP", 203.0f, 288.0f, 50.0f, 14.0f, juce::Justification::centred },
+    { "BP", 263.0f, 288.0f, 50.0f, 14.0f, juce::Justification::centred },
+    { "NT", 323.0f, 288.0f, 50.0f, 14.0f, juce::Justification::centred },
+    { "Input", 383.0f, 288.0f, 50.0f, 14.0f, juce::Justification::centred },
+    { "Poles", 443.0f, 288.0f, 50.0f, 14.0f, juce::Justification::centred },
+    { "Level", 503.0f, 288.0f, 50.0f, 14.0f, juce::Justification::centred },
+    { "Mix", 563.0f, 288.0f, 50.0f, 14.0f, juce::Justification::centred },
+    { "Smth", 668.0f, 260.0f, 50.0f, 14.0f, juce::Justification::centredLeft },
+};
+
+const char* const typeTags[] = { " LP", " HP", " BP", " NT" };
+
+/** Truncation toward zero; a non-finite value (which the parameters never hold) reads as 0. */
+int truncated (float value)
+{
+    return std::isfinite (value) ? static_cast<int> (juce::jlimit (-1.0e6f, 1.0e6f, value)) : 0;
+}
+
+/** Integer part of a 0..1 value in percent, from the single-precision product. */
+int percent (float value)
+{
+    return truncated (value * 100.0f);
+}
+
+juce::String paddedPercent (float value)
+{
+    return juce::String (percent (value)).paddedLeft (' ', 3);
+}
+} // namespace
+
+JovraVeskEditor::JovraVeskEditor (JovraVeskProcessor& processor)
+    : AudioProcessorEditor (processor),
+      processorRef (processor)
+{
+    const auto& variant = getPluginVariant();
+    setSize (variant.width, variant.height);
+
+    background = loadVeskBackground();
+
+    // Declaration order: a child added later lies above the earlier ones.
+    addAndMakeVisible (lcd);
+    addAndMakeVisible (frequencyKnob);
+    addAndMakeVisible (polesKnob);
+    addAndMakeVisible (outputKnob);
+    addAndMakeVisible (inputKnob);
+    addAndMakeVisible (mixKnob);
+    for (auto& button : filterTypeButtons)
+        addAndMakeVisible (button);
+    addAndMakeVisible (freqSmoothButton);
+    for (auto& led : filterTypeLeds)
+        addAndMakeVisible (led);
+    addAndMakeVisible (freqSmoothLed);
+
+    for (int i = 0; i < static_cast<int> (filterTypeButtons.size()); ++i)
+        filterTypeButtons[static_cast<size_t> (i)].onClick = [this, i] { setFilterType (i); };
+
+    freqSmoothButton.onClick = [this] { toggleBoolParameter (processorRef.parameters, "freqSmooth"); };
+
+    auto& state = processorRef.parameters;
+    frequencyAttachment = std::make_unique<SliderAttachment> (state, "frequency", frequencyKnob);
+    polesAttachment = std::make_unique<SliderAttachment> (state, "poles", polesKnob);
+    outputAttachment = std::make_unique<SliderAttachment> (state, "output", outputKnob);
+    inputAttachment = std::make_unique<SliderAttachment> (state, "input", inputKnob);
+    mixAttachment = std::make_unique<SliderAttachment> (state, "mix", mixKnob);
+
+    updateDisplay();
+    startTimer (refreshIntervalMs);
+}
+
+JovraVeskEditor::~JovraVeskEditor()
+{
+    // The timer must not fire into members that are being destroyed.
+    stopTimer();
+}
+
+void JovraVeskEditor::setFilterType (int index)
+{
+    jovra::setFilterType (processorRef.parameters, "filterType", index);
+}
+
+void JovraVeskEditor::paint (juce::Graphics& g)
+{
+    paintEditorBackground (g, background);
+
+    g.setColour (juce::Colour (0xffb0b0b0));
+    g.setFont (juce::Font (11.0f));
+
+    for (const auto& label : labels)
+        g.drawText (label.text, juce::Rectangle<float> (label.x, label.y, label.w, label.h), label.justification, true);
+}
+
+void JovraVeskEditor::resized()
+{
+    lcd.setBounds (250, 50, 236, 120);
+    frequencyKnob.setBounds (540, 35, 150, 150);
+
+    for (int i = 0; i < static_cast<int> (filterTypeButtons.size()); ++i)
+    {
+        filterTypeButtons[static_cast<size_t> (i)].setBounds (firstButtonX + columnPitch * i, 256, 36, 22);
+        filterTypeLeds[static_cast<size_t> (i)].setBounds (firstLedX + columnPitch * i, 240, 10, 10);
+    }
+
+    inputKnob.setBounds (389, 248, 38, 38);
+    polesKnob.setBounds (449, 248, 38, 38);
+    outputKnob.setBounds (509, 248, 38, 38);
+    mixKnob.setBounds (569, 248, 38, 38);
+    freqSmoothButton.setBounds (630, 256, 36, 22);
+    freqSmoothLed.setBounds (643, 240, 10, 10);
+}
+
+void JovraVeskEditor::timerCallback()
+{
+    updateDisplay();
+}
+
+void JovraVeskEditor::updateDisplay()
+{
+    auto& state = processorRef.parameters;
+    const auto raw = [&state] (const char* id) { return state.getRawParameterValue (id)->load(); };
+
+    const auto type = truncated (raw ("filterType"));
+    const auto frequency = raw ("frequency");
+    const auto input = raw ("input");
+    const auto poles = raw ("poles");
+    const auto mix = raw ("mix");
+    const bool smoothing = raw ("freqSmooth") > 0.5f;
+
+    lcd.setLine (0, "JOVRA");
+    lcd.setLine (1, juce::String ("VESK") + typeTags[juce::jlimit (0, 3, type)] + (smoothing ? " SM" : ""));
+    lcd.setLine (2, "F:" + paddedPercent (frequency) + " I:" + juce::String (percent (input)));
+    lcd.setLine (3, "P:" + paddedPercent (poles) + " M:" + juce::String (percent (mix)));
+
+    for (int k = 0; k < static_cast<int> (filterTypeLeds.size()); ++k)
+        filterTypeLeds[static_cast<size_t> (k)].setLit (type == k);
+
+    freqSmoothLed.setLit (smoothing);
+
+    repaint();
+}
+
+} // namespace jovra
