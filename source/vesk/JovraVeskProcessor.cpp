@@ -47,16 +47,23 @@ juce::AudioProcessorValueTreeState::ParameterLayout JovraVeskProcessor::createPa
 
 const juce::String JovraVeskProcessor::getName() const { return "JovraVesk2"; }
 
-void JovraVeskProcessor::prepareToPlay (double, int) {}
+// The rate is read in every block instead (getSampleRate), so both arguments go unused.
+void JovraVeskProcessor::prepareToPlay (double, int) { signalPath.reset(); }
 
 void JovraVeskProcessor::releaseResources() {}
 
 void JovraVeskProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
 {
-    // Interim pass-through until the filter signal path is in place.
     juce::ScopedNoDenormals noDenormals;
+    const auto numSamples = buffer.getNumSamples();
+
     for (auto ch = getTotalNumInputChannels(); ch < getTotalNumOutputChannels(); ++ch)
-        buffer.clear (ch, 0, buffer.getNumSamples());
+        buffer.clear (ch, 0, numSamples);
+
+    // Without both channels the block passes as it is; the layout check should prevent that.
+    const bool stereo = buffer.getNumChannels() >= 2;
+    signalPath.process (stereo ? buffer.getWritePointer (0) : nullptr, stereo ? buffer.getWritePointer (1) : nullptr,
+                        numSamples, controls.read(), getSampleRate());
 }
 
 double JovraVeskProcessor::getTailLengthSeconds() const { return 0.0; }

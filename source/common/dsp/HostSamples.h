@@ -1,0 +1,34 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace jovra
+{
+
+/** What a block is processed at when the host reports no usable rate (0 before it has set one):
+    every design divides by the rate. */
+inline constexpr double fallbackSampleRate = 44100.0;
+
+inline double usableSampleRate (double sampleRate) noexcept
+{
+    return sampleRate > 0.0 && std::isfinite (sampleRate) ? sampleRate : fallbackSampleRate;
+}
+
+/** A NaN or infinite host sample counts as silence: once inside a filter state it would stay
+    there for the rest of the session. */
+inline double finiteOrSilence (float sample) noexcept
+{
+    return std::isfinite (sample) ? static_cast<double> (sample) : 0.0;
+}
+
+/** The dither can lift a sample at the very top of the float range past it, and converting that
+    would give an infinity; such a sample is held at the largest float instead. */
+inline float toHostSample (double y) noexcept
+{
+    constexpr double largest = std::numeric_limits<float>::max();
+    return static_cast<float> (std::clamp (y, -largest, largest));
+}
+
+} // namespace jovra
