@@ -5,7 +5,6 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
-#include <algorithm>
 #include <cmath>
 
 namespace jovra
@@ -21,7 +20,6 @@ constexpr double splitHz = 2000.0;
 BiquadCoefficients designEqFrameBiquad (EqFrameType type, double frequencyHz, double sampleRate) noexcept
 {
     const auto f = clampEqFrequency (frequencyHz, sampleRate);
-    const auto ceiling = std::min (0.45 * sampleRate, splitHz);
 
     switch (type)
     {
@@ -29,11 +27,10 @@ BiquadCoefficients designEqFrameBiquad (EqFrameType type, double frequencyHz, do
             return designPeakBiquad (sampleRate, f, frameGainDb, peakQ);
 
         case EqFrameType::LowPeak:
-            return designPeakBiquad (sampleRate, f < 20.0 ? 20.0 : std::min (ceiling, f), frameGainDb, peakQ);
+            return designPeakBiquad (sampleRate, lowPeakCentre (f, sampleRate, splitHz), frameGainDb, peakQ);
 
         case EqFrameType::HighPeak:
-            return designPeakBiquad (sampleRate, ceiling > f ? ceiling : std::min (0.45 * sampleRate, f),
-                                     frameGainDb, peakQ);
+            return designPeakBiquad (sampleRate, highPeakCentre (f, sampleRate, splitHz), frameGainDb, peakQ);
 
         case EqFrameType::LowShelf:
             return designLowShelfBiquad (sampleRate, f, frameGainDb);
@@ -55,18 +52,9 @@ EqSlotDesign designEqSlotBiquad (const EqSlot& slot, double cutoffPosition, doub
         return design;
 
     const auto f = clampEqFrequency (mapCutoffHz (cutoffPosition), sampleRate);
-    const auto frameA = designEqFrameBiquad (slot.frameA, f, sampleRate);
-    const auto frameB = designEqFrameBiquad (slot.frameB, f, sampleRate);
-    auto c = lerpBiquad (frameA, frameB, static_cast<double> (slot.bakedMorph));
-
-    if (! isFiniteBiquad (c))
-        c = isFiniteBiquad (frameA) ? frameA : identityBiquad();
-
-    design.b0 = c.b0;
-    design.b1 = c.b1;
-    design.b2 = c.b2;
-    design.a1 = c.a1;
-    design.a2 = c.a2;
+    storeSection (design, blendEqFrames (designEqFrameBiquad (slot.frameA, f, sampleRate),
+                                         designEqFrameBiquad (slot.frameB, f, sampleRate),
+                                         static_cast<double> (slot.bakedMorph)));
     design.normalisedFrequency = f / sampleRate;
     return design;
 }

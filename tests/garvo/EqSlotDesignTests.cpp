@@ -1,3 +1,4 @@
+#include "BiquadChecks.h"
 #include "EqBiquadDesign.h"
 #include "EqSlotDesign.h"
 #include "eq/EqSlotBank.h"
@@ -5,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <complex>
 #include <functional>
 #include <limits>
 #include <string>
@@ -17,28 +17,11 @@ namespace
 {
 
 using F = EqFrameType;
+using test::expectSameCoefficients;
+using test::magnitudeDb;
 
 const double nan = std::numeric_limits<double>::quiet_NaN();
 const double inf = std::numeric_limits<double>::infinity();
-const double pi = 3.141592653589793;
-
-// |H| in dB at frequencyHz, evaluated on the unit circle.
-double magnitudeDb (const BiquadCoefficients& c, double frequencyHz, double sampleRate)
-{
-    const auto z1 = std::polar (1.0, -2.0 * pi * frequencyHz / sampleRate);
-    const auto h = (c.b0 + c.b1 * z1 + c.b2 * z1 * z1) / (1.0 + c.a1 * z1 + c.a2 * z1 * z1);
-    return 20.0 * std::log10 (std::abs (h));
-}
-
-void expectSameCoefficients (const BiquadCoefficients& actual, const BiquadCoefficients& expected)
-{
-    EXPECT_EQ (actual.b0, expected.b0);
-    EXPECT_EQ (actual.b1, expected.b1);
-    EXPECT_EQ (actual.b2, expected.b2);
-    EXPECT_EQ (actual.a1, expected.a1);
-    EXPECT_EQ (actual.a2, expected.a2);
-}
-
 BiquadCoefficients coefficientsOf (const EqSlotDesign& d)
 {
     return { d.b0, d.b1, d.b2, d.a1, d.a2 };

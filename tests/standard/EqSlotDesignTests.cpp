@@ -1,3 +1,4 @@
+#include "BiquadChecks.h"
 #include "dsp/CutoffMap.h"
 #include "dsp/EqBiquadDesign.h"
 #include "dsp/EqSlotDesign.h"
@@ -5,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <complex>
 #include <limits>
 #include <string>
 #include <vector>
@@ -21,22 +21,9 @@ constexpr double asSlotValue (float value) { return value; }
 const double nan = std::numeric_limits<double>::quiet_NaN();
 const double inf = std::numeric_limits<double>::infinity();
 
-void expectSameBiquad (const BiquadCoefficients& actual, const BiquadCoefficients& expected)
-{
-    EXPECT_DOUBLE_EQ (actual.b0, expected.b0);
-    EXPECT_DOUBLE_EQ (actual.b1, expected.b1);
-    EXPECT_DOUBLE_EQ (actual.b2, expected.b2);
-    EXPECT_DOUBLE_EQ (actual.a1, expected.a1);
-    EXPECT_DOUBLE_EQ (actual.a2, expected.a2);
-}
-
-double magnitudeAt (const BiquadCoefficients& c, double hz, double sampleRate)
-{
-    const auto z1 = std::polar (1.0, -2.0 * 3.141592653589793 * hz / sampleRate);
-    return std::abs ((c.b0 + c.b1 * z1 + c.b2 * z1 * z1) / (1.0 + c.a1 * z1 + c.a2 * z1 * z1));
-}
-
-double decibels (double gain) { return 20.0 * std::log10 (gain); }
+using test::expectNearlySameCoefficients;
+using test::magnitudeAt;
+using test::magnitudeDb;
 
 TEST (LargestPoleRadius, RealAndComplexPoles)
 {
@@ -66,14 +53,14 @@ TEST (EqBiquadDesign, PeakAt1kHz)
     EXPECT_NEAR (c.b2, 0.846117, 5.0e-7);
     EXPECT_DOUBLE_EQ (c.a1, c.b1);
     EXPECT_NEAR (c.a2, 0.926059, 5.0e-7);
-    EXPECT_NEAR (decibels (magnitudeAt (c, 1000.0, 48000.0)), 10.0, 1.0e-9);
+    EXPECT_NEAR (magnitudeDb (c, 1000.0, 48000.0), 10.0, 1.0e-9);
 
     // No redesign needed: the poles sit well inside the limit.
     EXPECT_NEAR (largestPoleRadius (c.a1, c.a2), 0.9623, 5.0e-5);
-    expectSameBiquad (designStablePeakBiquad (48000.0, 1000.0, 10.0, 1.7), c);
+    expectNearlySameCoefficients (designStablePeakBiquad (48000.0, 1000.0, 10.0, 1.7), c);
 
     const auto cut = designPeakBiquad (48000.0, 1000.0, -10.0, 1.7);
-    EXPECT_NEAR (decibels (magnitudeAt (cut, 1000.0, 48000.0)), -10.0, 1.0e-9);
+    EXPECT_NEAR (magnitudeDb (cut, 1000.0, 48000.0), -10.0, 1.0e-9);
 }
 
 TEST (EqBiquadDesign, ShelvesTakeTheirSlopeFromQ)
@@ -96,8 +83,8 @@ TEST (EqBiquadDesign, ShelvesTakeTheirSlopeFromQ)
                                : designHighShelfBiquad (sampleRate, hz, row.gainDb, row.q);
         const auto shelfEnd = row.low ? 1.0e-3 : sampleRate / 2.0;
         const auto flatEnd = row.low ? sampleRate / 2.0 : 1.0e-3;
-        EXPECT_NEAR (decibels (magnitudeAt (c, shelfEnd, sampleRate)), row.gainDb, 1.0e-6);
-        EXPECT_NEAR (decibels (magnitudeAt (c, flatEnd, sampleRate)), 0.0, 1.0e-6);
+        EXPECT_NEAR (magnitudeDb (c, shelfEnd, sampleRate), row.gainDb, 1.0e-6);
+        EXPECT_NEAR (magnitudeDb (c, flatEnd, sampleRate), 0.0, 1.0e-6);
 
         // At the shelf frequency |H|^2 = ((V - 1)^2 + qV) / q for a boost, its inverse for a cut.
         const auto v = std::pow (10.0, std::abs (row.gainDb) / 20.0);
@@ -127,7 +114,7 @@ TEST (EqBiquadDesign, InputsAreHeldWithinTheirLimits)
     for (const auto& row : rows)
     {
         SCOPED_TRACE (row.name);
-        expectSameBiquad (row.actual, row.expected);
+        expectNearlySameCoefficients (row.actual, row.expected);
     }
 }
 
@@ -156,8 +143,8 @@ TEST (EqBiquadDesign, StabilityLoopLowersQAtLowCentres)
 
         const auto expected = designPeakBiquad (sampleRate, hz, gainDb, q);
         EXPECT_EQ (largestPoleRadius (expected.a1, expected.a2) <= 0.999, row.endsBelowLimit);
-        expectSameBiquad (designStablePeakBiquad (sampleRate, hz, gainDb, row.q), expected);
-        expectSameBiquad (designEqFrameBiquad (EqFrameType::Peak, hz, sampleRate, gainDb, row.q, 2000.0), expected);
+        expectNearlySameCoefficients (designStablePeakBiquad (sampleRate, hz, gainDb, row.q), expected);
+        expectNearlySameCoefficients (designEqFrameBiquad (EqFrameType::Peak, hz, sampleRate, gainDb, row.q, 2000.0), expected);
     }
 }
 
@@ -165,8 +152,8 @@ TEST (EqBiquadDesign, ShelfAtTheQFloorKeepsItsFirstDesign)
 {
     const auto first = designLowShelfBiquad (48000.0, 20.0, 10.0, 0.3);
     EXPECT_NEAR (largestPoleRadius (first.a1, first.a2), 0.99928, 5.0e-6);
-    expectSameBiquad (designStableLowShelfBiquad (48000.0, 20.0, 10.0, 0.3), first);
-    expectSameBiquad (designEqFrameBiquad (EqFrameType::LowShelf, 20.0, 48000.0, 10.0, 0.3, 2000.0), first);
+    expectNearlySameCoefficients (designStableLowShelfBiquad (48000.0, 20.0, 10.0, 0.3), first);
+    expectNearlySameCoefficients (designEqFrameBiquad (EqFrameType::LowShelf, 20.0, 48000.0, 10.0, 0.3, 2000.0), first);
 }
 
 TEST (EqBiquadDesign, ShelvesRunTheSameLoop)
@@ -175,13 +162,13 @@ TEST (EqBiquadDesign, ShelvesRunTheSameLoop)
     // and returns the q 0.3 design.
     const auto start = designHighShelfBiquad (48000.0, 20.0, 10.0, 0.45);
     EXPECT_GT (largestPoleRadius (start.a1, start.a2), 0.999);
-    expectSameBiquad (designStableHighShelfBiquad (48000.0, 20.0, 10.0, 0.45), designHighShelfBiquad (48000.0, 20.0, 10.0, 0.3));
-    expectSameBiquad (designEqFrameBiquad (EqFrameType::HighShelf, 20.0, 48000.0, 10.0, 0.45, 2000.0),
-                      designHighShelfBiquad (48000.0, 20.0, 10.0, 0.3));
+    expectNearlySameCoefficients (designStableHighShelfBiquad (48000.0, 20.0, 10.0, 0.45), designHighShelfBiquad (48000.0, 20.0, 10.0, 0.3));
+    expectNearlySameCoefficients (designEqFrameBiquad (EqFrameType::HighShelf, 20.0, 48000.0, 10.0, 0.45, 2000.0),
+                                  designHighShelfBiquad (48000.0, 20.0, 10.0, 0.3));
 
     const auto steep = designHighShelfBiquad (48000.0, 20.0, 10.0, 2.0);
     EXPECT_LE (largestPoleRadius (steep.a1, steep.a2), 0.999);
-    expectSameBiquad (designStableHighShelfBiquad (48000.0, 20.0, 10.0, 2.0), steep);
+    expectNearlySameCoefficients (designStableHighShelfBiquad (48000.0, 20.0, 10.0, 2.0), steep);
 }
 
 TEST (EqSlotDesign, SplitFrequencyPlacesThePeakCentres)
@@ -202,19 +189,19 @@ TEST (EqSlotDesign, SplitFrequencyPlacesThePeakCentres)
     for (const auto& row : rows)
     {
         SCOPED_TRACE (row.name);
-        expectSameBiquad (designEqFrameBiquad (row.type, row.hz, row.sampleRate, 8.5, 1.3, row.split),
-                          designStablePeakBiquad (row.sampleRate, row.centre, 8.5, 1.3));
+        expectNearlySameCoefficients (designEqFrameBiquad (row.type, row.hz, row.sampleRate, 8.5, 1.3, row.split),
+                                      designStablePeakBiquad (row.sampleRate, row.centre, 8.5, 1.3));
     }
 }
 
 TEST (EqSlotDesign, FrameLimitsAndUnknownTypes)
 {
-    expectSameBiquad (designEqFrameBiquad (EqFrameType::Peak, 1000.0, 48000.0, 25.0, 12.0, 2000.0),
-                      designStablePeakBiquad (48000.0, 1000.0, 18.0, 8.0));
-    expectSameBiquad (designEqFrameBiquad (EqFrameType::HighShelf, 30000.0, 48000.0, 6.0, 1.0, 2000.0),
-                      designStableHighShelfBiquad (48000.0, 21600.0, 6.0, 1.0));
-    expectSameBiquad (designEqFrameBiquad (static_cast<EqFrameType> (9), 1000.0, 48000.0, 6.0, 1.0, 2000.0),
-                      BiquadCoefficients {});
+    expectNearlySameCoefficients (designEqFrameBiquad (EqFrameType::Peak, 1000.0, 48000.0, 25.0, 12.0, 2000.0),
+                                  designStablePeakBiquad (48000.0, 1000.0, 18.0, 8.0));
+    expectNearlySameCoefficients (designEqFrameBiquad (EqFrameType::HighShelf, 30000.0, 48000.0, 6.0, 1.0, 2000.0),
+                                  designStableHighShelfBiquad (48000.0, 21600.0, 6.0, 1.0));
+    expectNearlySameCoefficients (designEqFrameBiquad (static_cast<EqFrameType> (9), 1000.0, 48000.0, 6.0, 1.0, 2000.0),
+                                  BiquadCoefficients {});
 }
 
 EqSlot makeSlot (EqFrameType a, float gainA, float resoA, EqFrameType b, float gainB, float resoB)
@@ -264,7 +251,7 @@ TEST (EqSlotDesign, QScaleShapesTheFrames)
     {
         SCOPED_TRACE (row.name);
         const auto d = designEqSlotBiquad (row.slot, x, sampleRate, row.morph, row.qScale);
-        expectSameBiquad (d.coefficients(), designEqFrameBiquad (row.type, f, sampleRate, row.gainDb, row.q, 1800.0));
+        expectNearlySameCoefficients (d.coefficients(), designEqFrameBiquad (row.type, f, sampleRate, row.gainDb, row.q, 1800.0));
     }
 }
 
@@ -328,8 +315,8 @@ TEST (EqSlotDesign, TrimDriveAndFrequency)
 TEST (EqSlotDesign, DefaultSlotIsAFlatPeak)
 {
     const auto d = designEqSlotBiquad (EqSlot {}, 0.4, 48000.0, nan, 1.0);
-    EXPECT_NEAR (decibels (magnitudeAt (d.coefficients(), 100.0, 48000.0)), 0.0, 1.0e-9);
-    EXPECT_NEAR (decibels (magnitudeAt (d.coefficients(), 5000.0, 48000.0)), 0.0, 1.0e-9);
+    EXPECT_NEAR (magnitudeDb (d.coefficients(), 100.0, 48000.0), 0.0, 1.0e-9);
+    EXPECT_NEAR (magnitudeDb (d.coefficients(), 5000.0, 48000.0), 0.0, 1.0e-9);
     EXPECT_EQ (d.outputGain, 1.0);
     EXPECT_EQ (d.drive, 0.0);
 }
@@ -353,7 +340,7 @@ TEST (EqSlotDesign, DegenerateRatesNeverYieldNonFiniteSections)
     {
         SCOPED_TRACE ("rate " + std::to_string (rate));
         const auto d = designEqSlotBiquad (slot, 0.5, rate, nan, 1.0);
-        expectSameBiquad (d.coefficients(), BiquadCoefficients {});
+        expectNearlySameCoefficients (d.coefficients(), BiquadCoefficients {});
         EXPECT_EQ (d.normalisedFrequency, 0.001);
         EXPECT_NEAR (d.outputGain, 0.851138, 5.0e-7);
         EXPECT_NEAR (d.drive, 0.12, 1.0e-7);

@@ -3,8 +3,8 @@
 #include "CutoffMap.h"
 #include "DspLimits.h"
 #include "EqBiquadDesign.h"
+#include "eq/EqSlotFrames.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace jovra
@@ -12,20 +12,9 @@ namespace jovra
 
 namespace
 {
-constexpr BiquadCoefficients identity {};
-
 bool isShelf (EqFrameType type) noexcept
 {
     return type == EqFrameType::LowShelf || type == EqFrameType::HighShelf;
-}
-
-BiquadCoefficients lerp (const BiquadCoefficients& from, const BiquadCoefficients& to, double t) noexcept
-{
-    return { from.b0 + (to.b0 - from.b0) * t,
-             from.b1 + (to.b1 - from.b1) * t,
-             from.b2 + (to.b2 - from.b2) * t,
-             from.a1 + (to.a1 - from.a1) * t,
-             from.a2 + (to.a2 - from.a2) * t };
 }
 
 // The frame design limits the scaled gain and q.
@@ -42,8 +31,7 @@ BiquadCoefficients designScaledFrame (EqFrameType type, float gainDb, float reso
 BiquadCoefficients designEqFrameBiquad (EqFrameType type, double frequencyHz, double sampleRate,
                                         double gainDb, double q, double splitHz) noexcept
 {
-    const auto nyquistLimit = 0.45 * sampleRate;
-    const auto fc = frequencyHz >= 20.0 ? std::min (frequencyHz, nyquistLimit) : 20.0;
+    const auto fc = clampEqFrequency (frequencyHz, sampleRate);
     // Gain and q are limited by the section designs themselves.
     const auto split = limitTo (splitHz, 200.0, 12000.0);
 
@@ -53,10 +41,10 @@ BiquadCoefficients designEqFrameBiquad (EqFrameType type, double frequencyHz, do
             return designStablePeakBiquad (sampleRate, fc, gainDb, q);
 
         case EqFrameType::LowPeak:
-            return designStablePeakBiquad (sampleRate, std::max (20.0, std::min (fc, std::min (split, nyquistLimit))), gainDb, q);
+            return designStablePeakBiquad (sampleRate, lowPeakCentre (fc, sampleRate, split), gainDb, q);
 
         case EqFrameType::HighPeak:
-            return designStablePeakBiquad (sampleRate, std::max (std::min (nyquistLimit, split), std::min (fc, nyquistLimit)), gainDb, q);
+            return designStablePeakBiquad (sampleRate, highPeakCentre (fc, sampleRate, split), gainDb, q);
 
         case EqFrameType::LowShelf:
             return designStableLowShelfBiquad (sampleRate, fc, gainDb, q);
@@ -65,7 +53,7 @@ BiquadCoefficients designEqFrameBiquad (EqFrameType type, double frequencyHz, do
             return designStableHighShelfBiquad (sampleRate, fc, gainDb, q);
     }
 
-    return identity;
+    return identityBiquad();
 }
 
 EqSlotDesign designEqSlotBiquad (const EqSlot& slot, double cutoffPosition, double sampleRate,
@@ -87,15 +75,7 @@ EqSlotDesign designEqSlotBiquad (const EqSlot& slot, double cutoffPosition, doub
     const auto a = designScaledFrame (slot.frameA, slot.frameAGainDb, slot.frameAReso, f, sampleRate, g, split);
     const auto b = designScaledFrame (slot.frameB, slot.frameBGainDb, slot.frameBReso, f, sampleRate, g, split);
 
-    auto c = lerp (a, b, t);
-    if (! isFiniteBiquad (c))
-        c = isFiniteBiquad (a) ? a : identity;
-
-    design.b0 = c.b0;
-    design.b1 = c.b1;
-    design.b2 = c.b2;
-    design.a1 = c.a1;
-    design.a2 = c.a2;
+    storeSection (design, blendEqFrames (a, b, t));
     design.normalisedFrequency = f / sampleRate;
     return design;
 }

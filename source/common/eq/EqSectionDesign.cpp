@@ -1,0 +1,144 @@
+#include "EqSectionDesign.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace jovra
+{
+
+namespace
+{
+constexpr double pi = 3.141592653589793;
+constexpr double minimumFrequencyHz = 20.0;
+constexpr double maximumFrequencyRatio = 0.45;
+
+double limitGainDb (double gainDb) noexcept
+{
+    return std::isnan (gainDb) ? 0.0 : std::clamp (gainDb, -18.0, 18.0);
+}
+
+double linearGain (double gainDb) noexcept
+{
+    return std::pow (10.0, std::abs (gainDb) / 20.0);
+}
+
+double prewarp (double frequencyHz, double sampleRate) noexcept
+{
+    return std::tan (pi * clampEqFrequency (frequencyHz, sampleRate) / sampleRate);
+}
+
+// The shelves' terms; the sign of the gain picks the boost or its inverse.
+struct ShelfTerms
+{
+    double k2, v, slopeK, slopeVK;
+    bool boost;
+};
+
+ShelfTerms shelfTerms (double sampleRate, double frequencyHz, double gainDb, double slope) noexcept
+{
+    const auto g = limitGainDb (gainDb);
+    const auto s = limitEqQ (slope);
+    const auto k = prewarp (frequencyHz, sampleRate);
+    const auto v = linearGain (g);
+    return { k * k, v, std::sqrt (s) * k, std::sqrt (s * v) * k, g >= 0.0 };
+}
+} // namespace
+
+BiquadCoefficients identityBiquad() noexcept
+{
+    return { 1.0, 0.0, 0.0, 0.0, 0.0 };
+}
+
+bool isFiniteBiquad (const BiquadCoefficients& c) noexcept
+{
+    return std::isfinite (c.b0) && std::isfinite (c.b1) && std::isfinite (c.b2)
+        && std::isfinite (c.a1) && std::isfinite (c.a2);
+}
+
+double limitEqQ (double q) noexcept
+{
+    return q > 0.3 ? std::min (q, 8.0) : 0.3;
+}
+
+double clampEqFrequency (double frequencyHz, double sampleRate) noexcept
+{
+    if (! (frequencyHz >= minimumFrequencyHz))
+        return minimumFrequencyHz;
+
+    return std::min (frequencyHz, maximumFrequencyRatio * sampleRate);
+}
+
+double bilinearPrewarp (double frequencyHz, double sampleRate, double q, double& k, double& norm) noexcept
+{
+    k = prewarp (frequencyHz, sampleRate);
+    const auto k2 = k * k;
+    norm = 1.0 / (1.0 + k / q + k2);
+    return k2;
+}
+
+BiquadCoefficients designPeakBiquad (double sampleRate, double frequencyHz, double gainDb, double q) noexcept
+{
+    const auto g = limitGainDb (gainDb);
+    const auto qc = limitEqQ (q);
+    double k = 0.0, norm = 0.0;
+    const auto k2 = bilinearPrewarp (frequencyHz, sampleRate, qc, k, norm);
+    const auto v = linearGain (g);
+    const auto kq = k / qc;
+
+    if (g >= 0.0)
+    {
+        const auto b1 = 2.0 * (k2 - 1.0) * norm;
+        return { (1.0 + v * kq + k2) * norm, b1, (1.0 - v * kq + k2) * norm, b1, (1.0 - kq + k2) * norm };
+    }
+
+    // The cut's denominator carries V, so the boost's norm does not apply.
+    const auto d = 1.0 + v * kq + k2;
+    const auto b1 = 2.0 * (k2 - 1.0) / d;
+    return { (1.0 + kq + k2) / d, b1, (1.0 - kq + k2) / d, b1, (1.0 - v * kq + k2) / d };
+}
+
+BiquadCoefficients designSlopedLowShelfBiquad (double sampleRate, double frequencyHz, double gainDb, double slope) noexcept
+{
+    const auto s = shelfTerms (sampleRate, frequencyHz, gainDb, slope);
+
+    if (s.boost)
+    {
+        const auto d = 1.0 + s.slopeK + s.k2;
+        return { (1.0 + s.slopeVK + s.v * s.k2) / d,
+                 2.0 * (s.v * s.k2 - 1.0) / d,
+                 (1.0 - s.slopeVK + s.v * s.k2) / d,
+                 2.0 * (s.k2 - 1.0) / d,
+                 (1.0 - s.slopeK + s.k2) / d };
+    }
+
+    const auto n = 1.0 + s.slopeVK + s.v * s.k2;
+    return { (1.0 + s.slopeK + s.k2) / n,
+             2.0 * (s.k2 - 1.0) / n,
+             (1.0 - s.slopeK + s.k2) / n,
+             2.0 * (s.v * s.k2 - 1.0) / n,
+             (1.0 - s.slopeVK + s.v * s.k2) / n };
+}
+
+BiquadCoefficients designSlopedHighShelfBiquad (double sampleRate, double frequencyHz, double gainDb, double slope) noexcept
+{
+    const auto s = shelfTerms (sampleRate, frequencyHz, gainDb, slope);
+
+    if (s.boost)
+    {
+        const auto d = 1.0 + s.slopeK + s.k2;
+        return { (s.v + s.slopeVK + s.k2) / d,
+                 2.0 * (s.k2 - s.v) / d,
+                 (s.v - s.slopeVK + s.k2) / d,
+                 2.0 * (s.k2 - 1.0) / d,
+                 (1.0 - s.slopeK + s.k2) / d };
+    }
+
+    const auto n = s.v + s.slopeVK + s.k2;
+    return { (1.0 + s.slopeK + s.k2) / n,
+             2.0 * (s.k2 - 1.0) / n,
+             (1.0 - s.slopeK + s.k2) / n,
+             2.0 * (s.k2 - s.v) / n,
+             (s.v - s.slopeVK + s.k2) / n };
+}
+
+} // namespace jovra

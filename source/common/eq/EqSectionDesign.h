@@ -1,0 +1,39 @@
+#pragma once
+
+#include "dsp/BiquadCoefficients.h"
+
+namespace jovra
+{
+
+/** Zölzer's second-order peak and shelving sections (bilinear transform, K = tan(pi fc / fs)),
+    which both editions' EQ-morph designs build their frames from. Every section holds its
+    frequency within [20 Hz, 0.45 fs], its gain within -18..18 dB and its q or shelf slope within
+    0.3..8; a NaN frequency reads as 20 Hz, a NaN gain as 0 dB and a NaN q as 0.3. */
+
+BiquadCoefficients identityBiquad() noexcept;
+
+/** True when none of the five coefficients is NaN or infinite. */
+bool isFiniteBiquad (const BiquadCoefficients& c) noexcept;
+
+/** q held within 0.3..8, NaN reading as 0.3: the range every section design accepts. */
+double limitEqQ (double q) noexcept;
+
+/** 20 Hz below 20 Hz (or NaN), otherwise the smaller of f and 0.45 fs; so the ceiling wins at
+    rates too low for both. */
+double clampEqFrequency (double frequencyHz, double sampleRate) noexcept;
+
+/** Sets k = tan(pi fc / fs) for the clamped frequency and norm = 1 / (1 + k/q + k^2); returns k^2. */
+double bilinearPrewarp (double frequencyHz, double sampleRate, double q, double& k, double& norm) noexcept;
+
+/** Bell with exactly gainDb at its centre, whatever q; a cut is the inverse of the boost. */
+BiquadCoefficients designPeakBiquad (double sampleRate, double frequencyHz, double gainDb, double q) noexcept;
+
+/** Shelf of gainDb at 0 Hz, unity at half the sample rate. The slope takes the place of the 2
+    under the square roots of the textbook form (sqrt(slope) K, sqrt(slope V) K), so slope 2 is
+    the classic shelf; a cut is the inverse of the boost. */
+BiquadCoefficients designSlopedLowShelfBiquad (double sampleRate, double frequencyHz, double gainDb, double slope) noexcept;
+
+/** Unity at 0 Hz, gainDb at half the sample rate, with the slope as for the low shelf. */
+BiquadCoefficients designSlopedHighShelfBiquad (double sampleRate, double frequencyHz, double gainDb, double slope) noexcept;
+
+} // namespace jovra
