@@ -69,16 +69,31 @@ juce::AudioProcessorValueTreeState::ParameterLayout JovraProcessor::createParame
 
 const juce::String JovraProcessor::getName() const { return "JovraGarvo2"; }
 
-void JovraProcessor::prepareToPlay (double, int) {}
+// The sample rate is read in every block, so the arguments are not needed here.
+void JovraProcessor::prepareToPlay (double, int) { signalPath.reset(); }
 
 void JovraProcessor::releaseResources() {}
 
 void JovraProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
 {
-    // Interim pass-through until the filter signal path is in place.
     juce::ScopedNoDenormals noDenormals;
-    for (auto ch = getTotalNumInputChannels(); ch < getTotalNumOutputChannels(); ++ch)
-        buffer.clear (ch, 0, buffer.getNumSamples());
+
+    const auto numChannels = buffer.getNumChannels();
+    const auto numSamples = buffer.getNumSamples();
+    for (auto ch = getTotalNumInputChannels(); ch < std::min (getTotalNumOutputChannels(), numChannels); ++ch)
+        buffer.clear (ch, 0, numSamples);
+
+    const auto block = controls.read();
+
+    // The stereo-only layout guarantees two channels; a narrower buffer is passed through.
+    if (numChannels < 2)
+    {
+        signalPath.process (nullptr, nullptr, 0, block, getSampleRate(), getPlayHead());
+        return;
+    }
+
+    signalPath.process (buffer.getWritePointer (0), buffer.getWritePointer (1), numSamples, block, getSampleRate(),
+                        getPlayHead());
 }
 
 double JovraProcessor::getTailLengthSeconds() const { return 0.0; }

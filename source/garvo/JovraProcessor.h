@@ -1,5 +1,8 @@
 #pragma once
 
+#include "GarvoControls.h"
+#include "GarvoSignalPath.h"
+
 #include <juce_audio_processors/juce_audio_processors.h>
 
 namespace jovra
@@ -43,7 +46,13 @@ public:
 
     juce::AudioProcessorValueTreeState parameters;
 
+    /** Read-only view of the signal-path state, for tests. */
+    const GarvoSignalPath& signalPathForTesting() const noexcept { return signalPath; }
+
 private:
+    GarvoSignalPath signalPath;
+    const GarvoControlReader controls { parameters };
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (JovraProcessor)
 };
 

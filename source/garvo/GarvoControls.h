@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/RawParameterReader.h"
+
+namespace jovra
+{
+
+/** The raw values of the twenty-eight parameters as one block sees them. Each is read once per
+    block, so a host automating a value mid-block cannot make the block disagree with itself. */
+struct GarvoControls
+{
+    float filterTypeA = 0.0f, filterTypeB = 0.0f;
+    float filterAEnabled = 0.0f, filterBEnabled = 0.0f;
+    float polesA = 0.0f, polesB = 0.0f;
+    float routingMode = 0.0f;
+    float morphEnabled = 0.0f, morph = 0.0f;
+    float morphLfoSpeed = 0.0f, morphLfoDepth = 0.0f, morphLfoSync = 0.0f;
+    float bypass = 0.0f;
+    float mix = 0.0f, frequency = 0.0f, output = 0.0f, input = 0.0f;
+    float jOutputStage = 0.0f;
+    float lfoASpeed = 0.0f, lfoADepth = 0.0f, lfoASync = 0.0f;
+    float lfoBSpeed = 0.0f, lfoBDepth = 0.0f, lfoBSync = 0.0f;
+    float lfoLink = 0.0f;
+    float freqSmooth = 0.0f, morphSmooth2 = 0.0f, morphSmooth3 = 0.0f;
+};
+
+/** Reads the twenty-eight controls in the order a block takes them (the order of the fields). */
+class GarvoControlReader final : public RawParameterReader<GarvoControls, 28>
+{
+public:
+    explicit GarvoControlReader (juce::AudioProcessorValueTreeState& parameters);
+};
+
+/** A switch is on above 0.5. */
+inline bool isOn (float raw) noexcept { return raw > 0.5f; }
+
+/** A filter-type choice index: truncated toward zero, held to 0..11 (anything unordered is 0). */
+int filterTypeIndex (float raw) noexcept;
+
+/** 10^(2 input - 1) (1.0 at the default); with the output stage switch (10 input)^4, which
+    spans 0 to 10,000 and runs into the hard clip after it. */
+double inputGainFor (float input, bool outputStage) noexcept;
+
+/** output * 10, or output alone with the output stage switch. */
+double outputGainFor (float output, bool outputStage) noexcept;
+
+} // namespace jovra

@@ -1,0 +1,239 @@
+#include "GarvoSignalPath.h"
+
+#include "EqSlotDesign.h"
+#include "GarvoMorphBlend.h"
+#include "dsp/BiquadCascade.h"
+#include "dsp/Dither.h"
+#include "dsp/FilterCoefficientDesign.h"
+#include "dsp/HostSamples.h"
+#include "dsp/InputStage.h"
+#include "dsp/Lfo.h"
+#include "dsp/RampPair.h"
+#include "dsp/TempoSync.h"
+
+namespace jovra
+{
+
+namespace
+{
+    using Stages = std::array<BiquadStage, 4>;
+
+    /** An EQ-morph filter runs one stage whatever its pole control says. */
+    constexpr double eqPolesSquared = 0.25;
+
+    /** One filter's values for the whole block. */
+    struct FilterBlock
+    {
+        int type = 0;
+        bool isEq = false;
+        double gainDivisor = 1.0;
+        bool applyGainDivisor = false;
+        double lfoDepth = 0.0;
+    };
+
+    FilterBlock filterBlockOf (float typeRaw, float lfoDepth) noexcept
+    {
+        FilterBlock f;
+        f.type = filterTypeIndex (typeRaw);
+        f.isEq = f.type >= firstEqFilterType;
+        f.lfoDepth = lfoDepth;
+        return f;
+    }
+
+    /** One filter's values for one sample. */
+    struct FilterSample
+    {
+        double divisor = 1.0;
+        double polesSquared = 0.0;
+        double trim = 1.0;
+    };
+
+    /** Stages 2 to 4 filter with the first stage's design and keep their own states. */
+    void shareFirstStageDesign (Stages& stages) noexcept
+    {
+        for (size_t k = 1; k < stages.size(); ++k)
+            copyDesignToStage (stages[0], stages[k]);
+    }
+
+    /** The first stage's coefficients for this sample: an LFO with depth designs from the
+        block's unramped frequency, smoothing designs from the ramped one, and otherwise the
+        working set slides from the previous block's design to this one's. */
+    void designFirstStage (Stages& stages, const FilterBlock& f, double lfoValue, double frequency,
+                           double smoothedFrequency, bool freqSmooth, double w, double sampleRate,
+                           double& trim) noexcept
+    {
+        if (f.lfoDepth > 0.0)
+            computeFilterCoefficients (f.type, applyLfoDepth (frequency, f.lfoDepth, lfoValue), sampleRate, stages[0],
+                                       trim, &designGarvoEqStage);
+        else if (freqSmooth)
+            computeFilterCoefficients (f.type, smoothedFrequency, sampleRate, stages[0], trim, &designGarvoEqStage);
+        else
+            interpolateCoefficients (stages[0], w);
+
+        shareFirstStageDesign (stages);
+    }
+
+    /** One filter on a stereo sample: an EQ-morph type as one unclamped stage with its trim, a
+        digital type as the clamped pole cascade. */
+    void runFilter (double& left, double& right, Stages& stages, const FilterBlock& f, const FilterSample& s) noexcept
+    {
+        if (f.isEq)
+        {
+            processStereoBiquad (left, right, stages[0], s.trim);
+            return;
+        }
+
+        double prevLeft = 0.0, prevRight = 0.0;
+        processBiquadCascade (left, right, prevLeft, prevRight, stages[0], stages[1], stages[2], stages[3],
+                              s.divisor, f.applyGainDivisor, s.polesSquared);
+    }
+} // namespace
+
+void GarvoSignalPath::reset() noexcept
+{
+    *this = GarvoSignalPath {};
+    inputGainPrev = inputGainCur = 1.0;
+    seedDither (ditherSeedL);
+    seedDither (ditherSeedR);
+}
+
+void GarvoSignalPath::process (float* left, float* right, int numSamples, const GarvoControls& c,
+                               double sampleRate, juce::AudioPlayHead* playHead) noexcept
+{
+    const bool morphEnabled = isOn (c.morphEnabled);
+    const double frequency = c.frequency;
+
+    shiftRamp (morphPrev, morphCur, morphEnabled ? static_cast<double> (c.morph) : 0.0);
+    shiftRamp (frequencyPrev, frequencyCur, frequency);
+
+    if (isOn (c.bypass) || numSamples <= 0 || left == nullptr || right == nullptr)
+        return;
+
+    const double fs = usableSampleRate (sampleRate);
+    const bool link = isOn (c.lfoLink);
+    FilterBlock a = filterBlockOf (c.filterTypeA, c.lfoADepth);
+    FilterBlock b = filterBlockOf (c.filterTypeB, link ? c.lfoADepth : c.lfoBDepth);
+
+    const double cutoffAOld = stagesA[0].cutoff;
+
+    double trimA = 1.0, trimB = 1.0;
+    computeMorphTargetCoefficients (a.type, frequency, fs, stagesA[0], a.gainDivisor, a.applyGainDivisor, trimA,
+                                    &designGarvoEqStage);
+    computeMorphTargetCoefficients (b.type, frequency, fs, stagesB[0], b.gainDivisor, b.applyGainDivisor, trimB,
+                                    &designGarvoEqStage);
+    shiftRamp (trimGainAPrev, trimGainACur, trimA);
+    shiftRamp (trimGainBPrev, trimGainBCur, trimB);
+
+    const bool outputStage = isOn (c.jOutputStage);
+    shiftRamp (mixPrev, mixCur, c.mix);
+    shiftRamp (inputGainPrev, inputGainCur, inputGainFor (c.input, outputStage));
+    shiftRamp (outputGainPrev, outputGainCur, outputGainFor (c.output, outputStage));
+    shiftRamp (polesSquaredAPrev, polesSquaredACur, static_cast<double> (c.polesA) * static_cast<double> (c.polesA));
+    shiftRamp (polesSquaredBPrev, polesSquaredBCur, static_cast<double> (c.polesB) * static_cast<double> (c.polesB));
+
+    const double dcR = dcCoefficient (fs);
+    designOutputLowpass (outputLowpass1, fs);
+    designOutputLowpass (outputLowpass2, fs);
+
+    const double drivePrev = driveGain (cutoffAOld);
+    const double driveCur = driveGain (stagesA[0].cutoff);
+
+    const double incA = lfoRateHz (c.lfoASpeed, isOn (c.lfoASync), playHead) / fs;
+    const double incB = (link ? lfoRateHz (c.lfoASpeed, isOn (c.lfoASync), playHead)
+                              : lfoRateHz (c.lfoBSpeed, isOn (c.lfoBSync), playHead)) / fs;
+    const double incM = lfoRateHz (c.morphLfoSpeed, isOn (c.morphLfoSync), playHead) / fs;
+
+    const bool freqSmooth = isOn (c.freqSmooth);
+    const double morphLfoDepth = c.morphLfoDepth;
+    const bool parallel = isOn (c.routingMode);
+    // With morphing on but the amount at 0, both filters run as routed whatever their switches.
+    const bool aOn = isOn (c.filterAEnabled) || morphEnabled;
+    const bool bOn = isOn (c.filterBEnabled) || morphEnabled;
+    const auto blend = chooseMorphBlend (isOn (c.morphSmooth2), isOn (c.morphSmooth3), a.isEq || b.isEq);
+
+    for (int i = 0; i < numSamples; ++i)
+    {
+        const double dryL = denormalGuard (finiteOrSilence (left[i]), ditherSeedL);
+        const double dryR = denormalGuard (finiteOrSilence (right[i]), ditherSeedR);
+
+        const double w = rampWeight (i, numSamples);
+        const double inGain = rampValue (inputGainPrev, inputGainCur, w);
+        const double outGain = rampValue (outputGainPrev, outputGainCur, w);
+        const double fc = freqSmooth ? rampValue (frequencyPrev, frequencyCur, w) : frequency;
+
+        FilterSample sa, sb;
+        sa.polesSquared = a.isEq ? eqPolesSquared : rampValue (polesSquaredAPrev, polesSquaredACur, w);
+        sb.polesSquared = b.isEq ? eqPolesSquared : rampValue (polesSquaredBPrev, polesSquaredBCur, w);
+        sa.trim = rampValue (trimGainAPrev, trimGainACur, w);
+        sb.trim = rampValue (trimGainBPrev, trimGainBCur, w);
+        sa.divisor = freqSmooth ? gainDivisorFor (a.type, fc) : a.gainDivisor;
+        sb.divisor = freqSmooth ? gainDivisorFor (b.type, fc) : b.gainDivisor;
+        double m = rampValue (morphPrev, morphCur, w);
+
+        const double drive = freqSmooth ? rampValue (drivePrev, driveCur, w) : driveCur;
+        double yL = driveInput (dryL, inGain, drive);
+        double yR = driveInput (dryR, inGain, drive);
+
+        const auto lfo = stepLfoPair (lfoPhaseA, lfoPhaseB, incA, incB, link);
+        const double morphLfo = stepLfo (morphLfoPhase, incM);
+
+        if (morphEnabled)
+            m = applyLfoDepth (m, morphLfoDepth, morphLfo);
+
+        designFirstStage (stagesA, a, lfo.a, frequency, fc, freqSmooth, w, fs, sa.trim);
+        designFirstStage (stagesB, b, lfo.b, frequency, fc, freqSmooth, w, fs, sb.trim);
+
+        // Filter A's pole control sets the dry share in every routing, also with filter A off.
+        const double poleBlend = 4.0 * sa.polesSquared;
+
+        if (morphEnabled && m > 0.0)
+        {
+            // One cascade on filter A's stages; filter B's stages hold still.
+            stagesA[0].working = morphCoefficients (blend, stagesA[0], a.type, stagesB[0], b.type, m);
+            shareFirstStageDesign (stagesA);
+
+            double prevL = 0.0, prevR = 0.0;
+            processBiquadCascade (yL, yR, prevL, prevR, stagesA[0], stagesA[1], stagesA[2], stagesA[3],
+                                  (1.0 - m) * sa.divisor + m * sb.divisor, a.applyGainDivisor || b.applyGainDivisor,
+                                  (1.0 - m) * sa.polesSquared + m * sb.polesSquared);
+
+            const double trim = (1.0 - m) * sa.trim + m * sb.trim;
+            if (trim != 1.0)
+            {
+                yL *= trim;
+                yR *= trim;
+            }
+        }
+        else if (aOn && bOn && parallel)
+        {
+            double aL = yL, aR = yR;
+            runFilter (aL, aR, stagesA, a, sa);
+            runFilter (yL, yR, stagesB, b, sb);
+            yL = 0.5 * (aL + yL);
+            yR = 0.5 * (aR + yR);
+        }
+        else
+        {
+            if (aOn)
+                runFilter (yL, yR, stagesA, a, sa);
+            if (bOn)
+                runFilter (yL, yR, stagesB, b, sb);
+        }
+
+        processOutputStage (dcR, yL, yR, outGain, dcStateL, dcStateR, outputLowpass1, outputLowpass2);
+
+        yL = blendWithDry (dryL, yL, poleBlend);
+        yR = blendWithDry (dryR, yR, poleBlend);
+
+        const double mixNow = rampValue (mixPrev, mixCur, w);
+        yL = blendWithDry (dryL, yL, mixNow);
+        yR = blendWithDry (dryR, yR, mixNow);
+
+        yL = ditherSample (yL, ditherSeedL);
+        yR = ditherSample (yR, ditherSeedR);
+        left[i] = toHostSample (yL);
+        right[i] = toHostSample (yR);
+    }
+}
+
+} // namespace jovra
