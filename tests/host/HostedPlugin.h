@@ -63,4 +63,13 @@ inline juce::Array<juce::AudioProcessorParameter*> ownParameters (juce::AudioPlu
     return params;
 }
 
+/** The edition's own parameter with this name, as the host lists it, or nullptr. */
+inline juce::AudioProcessorParameter* parameterNamed (juce::AudioPluginInstance& instance, const juce::String& name)
+{
+    for (auto* p : ownParameters (instance))
+        if (p->getName (100) == name)
+            return p;
+    return nullptr;
+}
+
 } // namespace host
