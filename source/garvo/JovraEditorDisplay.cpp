@@ -1,17 +1,16 @@
 #include "GarvoParameters.h"
 #include "JovraEditor.h"
 #include "dsp/Lfo.h"
+#include "ui/ReadoutValues.h"
 
 namespace jovra
 {
 
 namespace
 {
-// Single-precision product truncated toward zero, as the read-out has always shown it:
-// 0.999 reads 99, never 100.
 juce::String percentInteger (float value)
 {
-    return juce::String (static_cast<int> (value * 100.0f));
+    return juce::String (readoutPercent (value));
 }
 
 juce::String lfoRateText (float value, bool synced)
@@ -37,7 +36,7 @@ int filterTypeFromRaw (float raw)
 void JovraEditor::updateDisplay()
 {
     auto& state = processorRef.parameters;
-    const auto raw = [&state] (const char* parameterId) { return state.getRawParameterValue (parameterId)->load(); };
+    const auto raw = [&state] (const char* parameterId) { return readoutValue (state, parameterId); };
     const auto on = [&raw] (const char* parameterId) { return raw (parameterId) > 0.5f; };
 
     const int typeA = filterTypeFromRaw (raw ("filterTypeA"));

@@ -1,11 +1,10 @@
 #include "JovraVeskEditor.h"
 
-#include "VeskBackground.h"
+#include "BinaryData.h"
 #include "core/PluginVariant.h"
 #include "ui/EditorBackground.h"
 #include "ui/ParameterClicks.h"
-
-#include <cmath>
+#include "ui/ReadoutValues.h"
 
 namespace jovra
 {
@@ -39,32 +38,20 @@ const Label labels[] = {
 
 const char* const typeTags[] = { " LP", " HP", " BP", " NT" };
 
-/** Truncation toward zero; a non-finite value (which the parameters never hold) reads as 0. */
-int truncated (float value)
-{
-    return std::isfinite (value) ? static_cast<int> (juce::jlimit (-1.0e6f, 1.0e6f, value)) : 0;
-}
-
-/** Integer part of a 0..1 value in percent, from the single-precision product. */
-int percent (float value)
-{
-    return truncated (value * 100.0f);
-}
-
 juce::String paddedPercent (float value)
 {
-    return juce::String (percent (value)).paddedLeft (' ', 3);
+    return juce::String (readoutPercent (value)).paddedLeft (' ', 3);
 }
 } // namespace
 
-JovraVeskEditor::JovraVeskEditor (JovraVeskProcessor& processor)
-    : AudioProcessorEditor (processor),
-      processorRef (processor)
+JovraVeskEditor::JovraVeskEditor (JovraVeskProcessor& p)
+    : AudioProcessorEditor (p),
+      processorRef (p)
 {
     const auto& variant = getPluginVariant();
     setSize (variant.width, variant.height);
 
-    background = loadVeskBackground();
+    background = loadEmbeddedImage (BinaryData::VeskBackground_png, BinaryData::VeskBackground_pngSize);
 
     // Declaration order: a child added later lies above the earlier ones.
     addAndMakeVisible (lcd);
@@ -145,9 +132,9 @@ void JovraVeskEditor::timerCallback()
 void JovraVeskEditor::updateDisplay()
 {
     auto& state = processorRef.parameters;
-    const auto raw = [&state] (const char* id) { return state.getRawParameterValue (id)->load(); };
+    const auto raw = [&state] (const char* id) { return readoutValue (state, id); };
 
-    const auto type = truncated (raw ("filterType"));
+    const auto type = static_cast<int> (raw ("filterType"));
     const auto frequency = raw ("frequency");
     const auto input = raw ("input");
     const auto poles = raw ("poles");
@@ -156,8 +143,8 @@ void JovraVeskEditor::updateDisplay()
 
     lcd.setLine (0, "JOVRA");
     lcd.setLine (1, juce::String ("VESK") + typeTags[juce::jlimit (0, 3, type)] + (smoothing ? " SM" : ""));
-    lcd.setLine (2, "F:" + paddedPercent (frequency) + " I:" + juce::String (percent (input)));
-    lcd.setLine (3, "P:" + paddedPercent (poles) + " M:" + juce::String (percent (mix)));
+    lcd.setLine (2, "F:" + paddedPercent (frequency) + " I:" + juce::String (readoutPercent (input)));
+    lcd.setLine (3, "P:" + paddedPercent (poles) + " M:" + juce::String (readoutPercent (mix)));
 
     for (int k = 0; k < static_cast<int> (filterTypeLeds.size()); ++k)
         filterTypeLeds[static_cast<size_t> (k)].setLit (type == k);

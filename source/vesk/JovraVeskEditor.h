@@ -25,7 +25,7 @@ public:
     static constexpr int lcdCharactersPerLine = 16;
     static constexpr int refreshIntervalMs = 66;
 
-    explicit JovraVeskEditor (JovraVeskProcessor& processor);
+    explicit JovraVeskEditor (JovraVeskProcessor& p);
     ~JovraVeskEditor() override;
 
     void paint (juce::Graphics& g) override;

@@ -1,5 +1,7 @@
 #include "GarvoEditorTestSupport.h"
 
+#include <cmath>
+#include <limits>
 #include <set>
 
 namespace garvo_test
@@ -255,6 +257,24 @@ TEST_F (GarvoEditorTest, LfoLinkDimsAndLocksLfoBControlsButNotItsLamp)
     }
 }
 
+TEST_F (GarvoEditorTest, NonFiniteRawValuesReadAsZero)
+{
+    // JUCE's ranges pass a NaN from the host through to the raw value; the read-out stays defined.
+    setRaw ("lfoADepth", 0.5f);
+    const auto nan = std::numeric_limits<float>::quiet_NaN();
+    for (const auto* id : { "frequency", "polesA", "lfoASpeed" })
+    {
+        parameter (id).setValue (nan);
+        parameter (id).sendValueChangedMessageToListeners (nan);
+        ASSERT_TRUE (std::isnan (raw (id))) << "precondition: the raw value of " << id << " holds the NaN";
+    }
+
+    editor->updateDisplay();
+    EXPECT_EQ (Access::lcd (*editor).getLine (0), "JOVRA v2 A:LOWPASS");
+    EXPECT_EQ (Access::lcd (*editor).getLine (1), "FRQ:0.0% PA:0 PB:50 IN:50");
+    EXPECT_EQ (Access::lcd (*editor).getLine (2), "LA:0.0Hz/50% LB:OFF");
+}
+
 TEST_F (GarvoEditorTest, RestoredStateShowsAtTheNextUpdate)
 {
     jovra::JovraProcessor other;
@@ -269,8 +289,12 @@ TEST_F (GarvoEditorTest, RestoredStateShowsAtTheNextUpdate)
 
     EXPECT_EQ (Access::lcd (*editor).getLine (0), "JOVRA v2 LP||PEAK->HS");
     for (const auto& [name, lamp] : Access::lamps (*editor))
+    {
         if (name == "B.type5" || name == "B.on" || name == "routing")
+        {
             EXPECT_TRUE (Access::isLit (*lamp)) << name;
+        }
+    }
 }
 
 } // namespace

@@ -213,7 +213,9 @@ TEST_F (GarvoEditorTest, FiftySevenTextsDrawInsideTheirAreasInTheirColours)
         EXPECT_GT (inked, 3) << caption.text << " at " << caption.area.toString();
         EXPECT_LE (brightest, juce::Colour (caption.colour).getRed()) << caption.text;
         if (caption.colour == bright)
+        {
             EXPECT_GT (brightest, juce::Colour (grey).getRed()) << caption.text;
+        }
     }
 
     // Nothing is drawn outside the caption areas (one pixel of antialiasing allowed).

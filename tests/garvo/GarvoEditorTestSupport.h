@@ -1,9 +1,10 @@
 #pragma once
 
 // Shared by the Garvo editor tests: a processor with its editor, reach into the editor's
-// children, parameter setters by raw value and a recorder of host notifications.
+// children and parameter setters by raw value.
 #include "../common/ui/WidgetTestSupport.h"
 
+#include "HostNotifications.h"
 #include "JovraEditor.h"
 
 #include <gtest/gtest.h>
@@ -114,27 +115,7 @@ namespace garvo_test
 {
 
 using Access = jovra::JovraEditorTestAccess;
-
-/** Records what the host is told, in order: parameter identifier and normalised value. */
-class HostNotifications final : public juce::AudioProcessorListener
-{
-public:
-    explicit HostNotifications (juce::AudioProcessor& p) : processor (p) { processor.addListener (this); }
-    ~HostNotifications() override { processor.removeListener (this); }
-
-    void audioProcessorParameterChanged (juce::AudioProcessor* p, int index, float newValue) override
-    {
-        const auto* parameter = dynamic_cast<juce::AudioProcessorParameterWithID*> (p->getParameters()[index]);
-        calls.emplace_back (parameter != nullptr ? parameter->paramID : juce::String ("?"), newValue);
-    }
-
-    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
-
-    std::vector<std::pair<juce::String, float>> calls;
-
-private:
-    juce::AudioProcessor& processor;
-};
+using test_support::HostNotifications;
 
 /** A raw parameter value: a float's 0..1 value, a bool's 0 or 1, a choice's index. */
 struct Setting

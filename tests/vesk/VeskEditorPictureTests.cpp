@@ -1,6 +1,6 @@
 #include "VeskEditorFixture.h"
 
-#include "VeskBackground.h"
+#include "BinaryData.h"
 #include "ui/EditorBackground.h"
 
 namespace jovra::test
@@ -11,12 +11,17 @@ namespace
 constexpr juce::uint32 litLamp = 0xffff3030;
 constexpr juce::uint32 unlitLamp = 0xff401010;
 
+juce::Image artwork()
+{
+    return loadEmbeddedImage (BinaryData::VeskBackground_png, BinaryData::VeskBackground_pngSize);
+}
+
 /** What the editor paints before labels and children: the artwork or the flat fallback. */
 juce::Image backdrop()
 {
     juce::Image image (juce::Image::ARGB, 723, 342, true);
     juce::Graphics g (image);
-    paintEditorBackground (g, loadVeskBackground());
+    paintEditorBackground (g, artwork());
     return image;
 }
 
@@ -69,7 +74,7 @@ TEST_F (VeskEditorTest, BackgroundIsTheArtworkOrTheFlatFallback)
 {
     const auto image = snapshot (*editor);
     const auto expected = backdrop();
-    const bool hasArtwork = loadVeskBackground().isValid();
+    const bool hasArtwork = artwork().isValid();
 
     // Spots that no label or control covers.
     for (const auto& p : { juce::Point<int> (5, 5), juce::Point<int> (700, 330), juce::Point<int> (20, 200),
@@ -78,13 +83,15 @@ TEST_F (VeskEditorTest, BackgroundIsTheArtworkOrTheFlatFallback)
         SCOPED_TRACE (p.toString());
         EXPECT_EQ (pixel (image, p.x, p.y), pixel (expected, p.x, p.y));
         if (! hasArtwork)
+        {
             EXPECT_EQ (pixel (image, p.x, p.y), fallbackBackgroundColour);
+        }
     }
 
     if (hasArtwork)
     {
-        EXPECT_EQ (loadVeskBackground().getWidth(), 723);
-        EXPECT_EQ (loadVeskBackground().getHeight(), 342);
+        EXPECT_EQ (artwork().getWidth(), 723);
+        EXPECT_EQ (artwork().getHeight(), 342);
     }
 }
 

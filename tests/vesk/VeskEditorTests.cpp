@@ -1,3 +1,4 @@
+#include "HostNotifications.h"
 #include "VeskEditorFixture.h"
 
 #include "ui/KnobComponent.h"
@@ -171,18 +172,9 @@ TEST_F (VeskEditorTest, UpdateRepaintsLcdAndLampsOnlyWhenTheyChange)
     EXPECT_EQ (ntRepaints.count, 1);
 }
 
-struct ParameterNotifications final : juce::AudioProcessorListener
-{
-    void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float) override { ++count[index]; }
-    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
-
-    std::map<int, int> count;
-};
-
 TEST_F (VeskEditorTest, TypeButtonsSelectTheirTypeAndTouchNothingElse)
 {
-    ParameterNotifications notifications;
-    processor.addListener (&notifications);
+    test_support::HostNotifications host (processor);
 
     for (int i = 0; i < 4; ++i)
     {
@@ -198,17 +190,16 @@ TEST_F (VeskEditorTest, TypeButtonsSelectTheirTypeAndTouchNothingElse)
         EXPECT_EQ (raw ("filterType"), static_cast<float> (i));
         for (const auto* id : allParameters)
             if (juce::String (id) != "filterType")
+            {
                 EXPECT_EQ (parameter (id).getValue(), before[id]) << id;
+            }
     }
 
     // Selecting the selected type sets it again and tells the host again.
-    const auto typeIndex = parameter ("filterType").getParameterIndex();
-    const auto notified = notifications.count[typeIndex];
+    const auto notified = host.countFor ("filterType");
     clickAt (buttonCentre (3).x, buttonCentre (3).y);
-    EXPECT_EQ (notifications.count[typeIndex], notified + 1);
+    EXPECT_EQ (host.countFor ("filterType"), notified + 1);
     EXPECT_EQ (raw ("filterType"), 3.0f);
-
-    processor.removeListener (&notifications);
 }
 
 TEST_F (VeskEditorTest, SmoothingButtonTogglesAtHalfAndTouchesNothingElse)
@@ -239,7 +230,9 @@ TEST_F (VeskEditorTest, SmoothingButtonTogglesAtHalfAndTouchesNothingElse)
         EXPECT_EQ (parameter ("freqSmooth").getValue(), row.after);
         for (const auto* id : allParameters)
             if (juce::String (id) != "freqSmooth")
+            {
                 EXPECT_EQ (parameter (id).getValue(), before[id]) << id;
+            }
     }
 }
 

@@ -41,7 +41,9 @@ inline Glyph readGlyph (const juce::Image& image, float x, float y, float cell, 
             if (argb == DotMatrixLCD::litDotColour)
                 glyph[static_cast<size_t> (column)] |= static_cast<std::uint8_t> (1u << row);
             else if (strictUnlit)
+            {
                 EXPECT_EQ (argb, DotMatrixLCD::unlitDotColour) << "dot " << column << "," << row;
+            }
         }
     }
 
