@@ -532,7 +532,8 @@ TEST (VeskSignalPathFaults, TheLargestFiniteSamplesStayFinite)
     }
 }
 
-// A rate of 0 (before the host has set one), negative or not finite is processed as 44.1 kHz.
+// A rate of 0 (before the host has set one), negative, not finite or too low for the DC tracker
+// to stay stable is processed as 44.1 kHz.
 TEST (VeskSignalPathFaults, AnUnusableSampleRateRunsAs44100)
 {
     const auto input = sine (1536, 0.02, 0.5);
@@ -550,6 +551,8 @@ TEST (VeskSignalPathFaults, AnUnusableSampleRateRunsAs44100)
         { "NaN", std::numeric_limits<double>::quiet_NaN() },
         { "+inf", std::numeric_limits<double>::infinity() },
         { "-inf", -std::numeric_limits<double>::infinity() },
+        { "8 Hz", 8.0 },
+        { "the smallest positive double", std::numeric_limits<double>::denorm_min() },
     };
     for (const auto& row : rows)
     {

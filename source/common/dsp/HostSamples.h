@@ -11,9 +11,13 @@ namespace jovra
     every design divides by the rate. */
 inline constexpr double fallbackSampleRate = 44100.0;
 
+/** Below about 15 Hz the DC tracker's coefficient passes 2 and its state runs off to infinity.
+    No audio runs anywhere near that, so every rate under 1 kHz counts as unusable as well. */
+inline constexpr double lowestUsableSampleRate = 1000.0;
+
 inline double usableSampleRate (double sampleRate) noexcept
 {
-    return sampleRate > 0.0 && std::isfinite (sampleRate) ? sampleRate : fallbackSampleRate;
+    return sampleRate >= lowestUsableSampleRate && std::isfinite (sampleRate) ? sampleRate : fallbackSampleRate;
 }
 
 /** A NaN or infinite host sample counts as silence: once inside a filter state it would stay
