@@ -13,6 +13,7 @@ inline constexpr const char* pluginCode = "JV2G";
 inline constexpr const char* assetSet = "GUI-WithLogo1200-BigUI";
 inline constexpr int editorWidth = 1200;
 inline constexpr int editorHeight = 450;
+inline constexpr const char* features[] = { "dual-filter", "dual-lfo", "morph", "freq-smooth", "eq-morph", "routing" };
 // A parameter of another edition that this one lacks, for foreign-blob tests.
 inline constexpr const char* foreignParameter = "envAmount";
 } // namespace edition_fixture

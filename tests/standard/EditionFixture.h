@@ -15,6 +15,7 @@ inline constexpr const char* pluginCode = "VA21";
 inline constexpr const char* assetSet = "GUI-WithLogo1200";
 inline constexpr int editorWidth = 1200;
 inline constexpr int editorHeight = 344;
+inline constexpr const char* features[] = { "single-filter", "morph", "single-lfo", "freq-smooth", "j-output" };
 inline constexpr const char* foreignParameter = "polesA";
 inline const auto& expectedParameters() { return test_support::standardParameters(); }
 } // namespace edition_fixture

@@ -13,6 +13,7 @@ inline constexpr const char* pluginCode = "JV2V";
 inline constexpr const char* assetSet = "GUI-vesk-Logo";
 inline constexpr int editorWidth = 723;
 inline constexpr int editorHeight = 342;
+inline constexpr const char* features[] = { "single-filter", "compact-ui", "freq-smooth" };
 inline constexpr const char* foreignParameter = "filterTypeA";
 } // namespace edition_fixture
 

@@ -2,12 +2,16 @@
 
 #include "PluginVariant.h"
 
+#include <cmath>
+
 namespace jovra
 {
 
 namespace
 {
 constexpr const char* programVersion = "2.1.1";
+
+const juce::Identifier paramType ("PARAM"), idProperty ("id"), valueProperty ("value");
 
 // Every edition's value-tree state uses this type; compared without case on load.
 constexpr const char* stateType = "Parameters";
@@ -16,8 +20,6 @@ constexpr const char* stateType = "Parameters";
 // value-less child and fall back to the parameter's default.
 void keepCurrentValuesOfMissingParameters (juce::AudioProcessorValueTreeState& parameters, juce::ValueTree& restored)
 {
-    static const juce::Identifier paramType ("PARAM"), idProperty ("id"), valueProperty ("value");
-
     for (auto* p : parameters.processor.getParameters())
     {
         const auto* ranged = dynamic_cast<const juce::RangedAudioParameter*> (p);
@@ -28,6 +30,19 @@ void keepCurrentValuesOfMissingParameters (juce::AudioProcessorValueTreeState& p
         child.setProperty (idProperty, ranged->getParameterID(), nullptr);
         child.setProperty (valueProperty, ranged->convertFrom0to1 (ranged->getValue()), nullptr);
         restored.appendChild (child, nullptr);
+    }
+}
+
+// "nan" parses as a number but cannot be limited to a range, and the value-tree state would hand
+// it on to the raw value the signal path reads. Such a value counts as absent: the default.
+void dropValuesThatAreNotNumbers (juce::AudioProcessorValueTreeState& parameters, juce::ValueTree& restored)
+{
+    for (auto child : restored)
+    {
+        const auto* value = child.getPropertyPointer (valueProperty);
+        if (value != nullptr && std::isnan (static_cast<double> (*value))
+            && parameters.getParameter (child[idProperty].toString()) != nullptr)
+            child.removeProperty (valueProperty, nullptr);
     }
 }
 } // namespace
@@ -72,6 +87,7 @@ void loadParameterState (juce::AudioProcessor& processor,
         return;
 
     auto restored = juce::ValueTree::fromXml (*xml);
+    dropValuesThatAreNotNumbers (parameters, restored);
     keepCurrentValuesOfMissingParameters (parameters, restored);
     parameters.replaceState (restored);
 }

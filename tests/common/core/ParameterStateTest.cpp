@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <thread>
 
@@ -194,6 +195,39 @@ TEST (ParameterState, AcceptedBlobs)
     }
 }
 
+TEST (ParameterState, StoredValuesThatAreNoFiniteNumberGiveDefinedValues)
+{
+    // Each row stores one text as the value of every parameter. Not a number reads as an absent
+    // value (the default); an infinite value is limited to the range like any other.
+    struct Case
+    {
+        const char* name;
+        const char* text;
+        float expectedNormalised; // < 0: the parameter's default
+    };
+    for (const auto& c : { Case { "nan", "nan", -1.0f }, Case { "negative nan", "-NaN", -1.0f },
+                           Case { "inf", "inf", 1.0f }, Case { "minus inf", "-inf", 0.0f } })
+    {
+        Processor p;
+        setAllParameters (p, 0.3f);
+        juce::String xml = "<Parameters>";
+        for (auto* r : p.parameters.processor.getParameters())
+            xml << "<PARAM id=\"" << dynamic_cast<juce::RangedAudioParameter&> (*r).getParameterID() << "\" value=\""
+                << c.text << "\"/>";
+        const auto blob = makeStateBlob (xml + "</Parameters>");
+        p.setStateInformation (blob.getData(), (int) blob.getSize());
+
+        for (auto* param : p.getParameters())
+        {
+            auto& r = dynamic_cast<juce::RangedAudioParameter&> (*param);
+            const auto expected = c.expectedNormalised < 0.0f ? r.getDefaultValue() : c.expectedNormalised;
+            EXPECT_FLOAT_EQ (r.getValue(), expected) << c.name << " " << r.getParameterID();
+            EXPECT_TRUE (std::isfinite (p.parameters.getRawParameterValue (r.getParameterID())->load()))
+                << c.name << " " << r.getParameterID();
+        }
+    }
+}
+
 TEST (ParameterState, UnknownContentSurvivesAndTheLoadingEditionTagsTheNextSave)
 {
     Processor p;
@@ -233,7 +267,10 @@ TEST (PluginVariant, ConcurrentFirstCallersShareOneRecord)
     EXPECT_EQ (v.assetSet, edition_fixture::assetSet);
     EXPECT_EQ (v.width, edition_fixture::editorWidth);
     EXPECT_EQ (v.height, edition_fixture::editorHeight);
-    EXPECT_FALSE (v.features.isEmpty());
+    juce::StringArray expectedFeatures;
+    for (const auto* feature : edition_fixture::features)
+        expectedFeatures.add (feature);
+    EXPECT_EQ (v.features, expectedFeatures);
 
     Processor p;
     EXPECT_EQ (p.getName(), v.displayName);

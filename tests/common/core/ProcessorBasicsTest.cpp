@@ -73,6 +73,13 @@ TEST (Processor, ParametersInOrderWithNamesAndDefaults)
         const auto& e = expected[i];
         EXPECT_EQ (r->getParameterID(), e.id) << i;
         EXPECT_EQ (r->getName (100), e.name) << e.id;
+        EXPECT_EQ (r->getVersionHint(), e.versionHint) << e.id;
+        // Default attributes: hosts see a plain automatable parameter with JUCE's own texts.
+        EXPECT_EQ (r->getLabel(), juce::String()) << e.id;
+        EXPECT_TRUE (r->isAutomatable()) << e.id;
+        EXPECT_FALSE (r->isMetaParameter()) << e.id;
+        EXPECT_FALSE (r->isOrientationInverted()) << e.id;
+        EXPECT_EQ (r->getCategory(), juce::AudioProcessorParameter::genericParameter) << e.id;
         EXPECT_FLOAT_EQ (r->convertFrom0to1 (r->getDefaultValue()), e.defaultValue) << e.id;
         EXPECT_FLOAT_EQ (r->convertFrom0to1 (r->getValue()), e.defaultValue) << e.id;
         if (e.numChoices == 0)
