@@ -47,6 +47,11 @@ inline double stepLfo (double& phase, double increment) noexcept
     if (phase >= 1.0)
         phase -= 1.0;
 
+    // Only a rate at or above the sample rate (an absurd but finite host tempo) gets here; one
+    // wrap would let the phase climb until 2 pi phase overflows and the sine turns NaN.
+    if (phase >= 1.0)
+        phase = std::isfinite (phase) ? phase - std::floor (phase) : 0.0;
+
     return value;
 }
 

@@ -186,6 +186,30 @@ TEST (Lfo, NonFiniteHostTempoNeverReachesTheOscillator)
     EXPECT_TRUE (phase >= 0.0 && phase < 1.0);
 }
 
+TEST (Lfo, AFiniteButAbsurdHostTempoKeepsThePhaseInItsCycle)
+{
+    // 1/64T at 1e308 BPM is about 4e307 Hz: each sample spans far more than one cycle, which a
+    // single wrap cannot undo, so the phase would climb to infinity and the sine turn NaN.
+    FakePlayHead host;
+    host.bpm = 1.0e308;
+    const double increment = lfoRateHz (1.0f, true, &host) / 48000.0;
+    ASSERT_TRUE (std::isfinite (increment));
+    ASSERT_GT (increment, 1.0);
+
+    double phase = 0.0;
+    for (int n = 0; n < 480000; ++n) // ten seconds
+    {
+        ASSERT_TRUE (std::isfinite (stepLfo (phase, increment))) << "sample " << n;
+        ASSERT_TRUE (phase >= 0.0 && phase < 1.0) << "sample " << n << ", phase " << phase;
+    }
+
+    // Below one cycle per sample the single wrap is all that happens; above it the phase keeps
+    // its fraction.
+    phase = 0.5;
+    stepLfo (phase, 2.25);
+    EXPECT_DOUBLE_EQ (phase, 0.75);
+}
+
 TEST (Lfo, StepIsASineOfThePhaseBeforeTheAdvanceWithOneWrap)
 {
     struct Row
