@@ -4,6 +4,7 @@
 
 #include <array>
 #include <atomic>
+#include <cmath>
 
 namespace jovra
 {
@@ -33,14 +34,23 @@ public:
         }
     }
 
-    /** The values in the entries' order; a field whose identifier was not found keeps its default. */
+    /** The values in the entries' order. A field keeps its default when its identifier was not
+        found or when its raw value is not finite: JUCE's float parameters pass a NaN that a host
+        sends straight through to the raw value, and one NaN control would stay in the filter
+        and LFO states for the rest of the session. */
     Controls read() const noexcept
     {
         Controls controls;
 
         for (size_t i = 0; i < numControls; ++i)
-            if (values[i] != nullptr)
-                controls.*(entries[i].field) = values[i]->load (std::memory_order_relaxed);
+        {
+            if (values[i] == nullptr)
+                continue;
+
+            const auto value = values[i]->load (std::memory_order_relaxed);
+            if (std::isfinite (value))
+                controls.*(entries[i].field) = value;
+        }
 
         return controls;
     }

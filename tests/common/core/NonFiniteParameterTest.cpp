@@ -1,0 +1,56 @@
+#include "EditionFixture.h"
+#include "ProcessorDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace
+{
+test_support::StereoSignal noise (size_t length, int seed)
+{
+    juce::Random random (seed);
+    test_support::StereoSignal s (length);
+    for (size_t i = 0; i < length; ++i)
+    {
+        s.left[i] = random.nextFloat() * 2.0f - 1.0f;
+        s.right[i] = random.nextFloat() * 2.0f - 1.0f;
+    }
+    return s;
+}
+
+bool allFinite (const test_support::StereoSignal& s)
+{
+    for (size_t i = 0; i < s.size(); ++i)
+        if (! std::isfinite (s.left[i]) || ! std::isfinite (s.right[i]))
+            return false;
+    return true;
+}
+} // namespace
+
+// A host can push NaN through a float parameter (JUCE passes it to the raw value): the block must
+// stay finite, and once the host sends real values again the plug-in must sound, not stay silent
+// or NaN because an LFO phase or filter state kept the NaN.
+TEST (NonFiniteParameters, NeverReachTheSignalPath)
+{
+    edition_fixture::Processor p;
+    test_support::prepare (p, 48000.0, 512);
+
+    for (auto* param : p.getParameters())
+        if (param->getNumSteps() > 1000) // the float parameters
+            param->setValueNotifyingHost (std::numeric_limits<float>::quiet_NaN());
+
+    const auto during = test_support::render (p, noise (48000, 1), 512);
+    EXPECT_TRUE (allFinite (during));
+
+    for (auto* param : p.getParameters())
+        param->setValueNotifyingHost (param->getDefaultValue());
+
+    const auto after = test_support::render (p, noise (48000, 2), 512);
+    ASSERT_TRUE (allFinite (after));
+    double energy = 0.0;
+    for (size_t i = after.size() / 2; i < after.size(); ++i)
+        energy += (double) after.left[i] * after.left[i];
+    EXPECT_GT (energy, 1.0);
+}
