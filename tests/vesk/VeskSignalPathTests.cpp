@@ -1,6 +1,6 @@
 #include "VeskSignalPathRig.h"
 
-#include "../common/dsp/BiquadChecks.h"
+#include "BiquadChecks.h"
 #include "dsp/Dither.h"
 #include "dsp/FilterCoefficientDesign.h"
 #include "dsp/OutputStage.h"
