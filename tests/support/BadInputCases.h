@@ -269,7 +269,9 @@ void checkBadInputCases (const std::vector<Preset>& presets)
             const auto bad = firstNonFinite (output);
             EXPECT_TRUE (bad.empty()) << "non-finite output at " << bad;
             if (withinUnitRange (input))
+            {
                 EXPECT_LE (peakOf (output), wetPeakBound (c.sampleRate));
+            }
             if (c.burst == Burst::none)
                 continue;
 
