@@ -1,5 +1,6 @@
 #include "JovraProcessor.h"
 
+#include "JovraEditor.h"
 #include "StandardParameters.h"
 #include "core/ParameterState.h"
 #include "core/StereoBuses.h"
@@ -87,8 +88,7 @@ bool JovraProcessor::acceptsMidi() const { return false; }
 bool JovraProcessor::producesMidi() const { return false; }
 bool JovraProcessor::isMidiEffect() const { return false; }
 
-// Interim generic editor until the standard panel is in place.
-juce::AudioProcessorEditor* JovraProcessor::createEditor() { return new juce::GenericAudioProcessorEditor (*this); }
+juce::AudioProcessorEditor* JovraProcessor::createEditor() { return new JovraEditor (*this); }
 bool JovraProcessor::hasEditor() const { return true; }
 
 int JovraProcessor::getNumPrograms() { return 1; }

@@ -264,8 +264,7 @@ TEST_F (GarvoEditorTest, NonFiniteRawValuesReadAsZero)
     const auto nan = std::numeric_limits<float>::quiet_NaN();
     for (const auto* id : { "frequency", "polesA", "lfoASpeed" })
     {
-        parameter (id).setValue (nan);
-        parameter (id).sendValueChangedMessageToListeners (nan);
+        forceRawValue (id, nan);
         ASSERT_TRUE (std::isnan (raw (id))) << "precondition: the raw value of " << id << " holds the NaN";
     }
 

@@ -1,5 +1,7 @@
 #include "GarvoEditorTestSupport.h"
 
+#include "../common/ui/LcdTestSupport.h"
+
 namespace garvo_test
 {
 namespace
@@ -10,27 +12,14 @@ using jovra::test::saveSnapshot;
 
 constexpr std::uint32_t litLamp = 0xffff3030;
 constexpr std::uint32_t unlitLamp = 0xff401010;
-constexpr std::uint32_t litDot = 0xff0a2a0a;
 constexpr std::uint32_t fallback = 0xff1a1a1a;
 
-// A lamp's centre pixel in editor coordinates: the dot is opaque there, past glow and highlight.
-juce::Point<int> lampCentre (juce::Component& lamp)
-{
-    const auto b = lamp.getBounds();
-    return { b.getX() + b.getWidth() / 2, b.getY() + b.getHeight() / 2 };
-}
+using jovra::test::isDark;
+using jovra::test::isPaleGreen;
+
+juce::Point<int> lampCentre (juce::Component& lamp) { return jovra::test::centrePixelOf (lamp); }
 
 std::uint32_t at (const juce::Image& image, juce::Point<int> p) { return pixel (image, p.x, p.y); }
-
-bool isPaleGreen (juce::Colour c)
-{
-    return c.getGreen() > 150 && c.getGreen() > c.getRed() + 10 && c.getGreen() > c.getBlue() + 20;
-}
-
-bool isDark (juce::Colour c)
-{
-    return c.getRed() < 64 && c.getGreen() < 64 && c.getBlue() < 64;
-}
 
 TEST_F (GarvoEditorTest, LampCentresAreLitRedOnceTheirParameterTurnsOn)
 {
@@ -67,50 +56,11 @@ TEST_F (GarvoEditorTest, LcdDotsSpellTheTitleOnThePaleGreenScreen)
     saveSnapshot (image, "garvo-editor-title");
 
     auto& lcd = Access::lcd (*editor);
-    const auto origin = lcd.getPosition().toFloat();
-    const auto g = jovra::DotMatrixLCD::computeGeometry ((float) lcd.getWidth(), (float) lcd.getHeight(), 29);
-    const auto title = lcd.getLine (0);
-    ASSERT_EQ (title, "JOVRA v2 LP->LPk->HPk");
+    ASSERT_EQ (lcd.getLine (0), "JOVRA v2 LP->LPk->HPk");
 
-    // A dot is judged by the pixels it covers completely; those carry its colour exactly.
-    const auto radius = g.dot * 0.5f;
-    int litChecked = 0, unlitChecked = 0;
-
-    for (int column = 0; column < 29; ++column)
-    {
-        const auto c = column < title.length() ? (int) title[column] : ' ';
-        for (int i = 0; i < 5; ++i)
-        {
-            const auto bits = jovra::DotMatrixLCD::font5x7[(size_t) ((c - 32) * 5 + i)];
-            for (int row = 0; row < 7; ++row)
-            {
-                const juce::Point<float> centre { origin.x + g.x0 + (float) (column * 6 + i) * g.cell + radius,
-                                                  origin.y + g.y0 + (float) row * g.cell + radius };
-                for (int py = (int) (centre.y - radius); py <= (int) (centre.y + radius); ++py)
-                    for (int px = (int) (centre.x - radius); px <= (int) (centre.x + radius); ++px)
-                    {
-                        const auto inside = [&] (float x, float y) { return centre.getDistanceFrom ({ x, y }) < radius - 0.01f; };
-                        if (! (inside ((float) px, (float) py) && inside ((float) px + 1, (float) py)
-                               && inside ((float) px, (float) py + 1) && inside ((float) px + 1, (float) py + 1)))
-                            continue;
-
-                        const auto colour = image.getPixelAt (px, py);
-                        if ((bits >> row) & 1)
-                        {
-                            EXPECT_EQ (colour.getARGB(), litDot) << "column " << column << " dot " << i << "," << row;
-                            ++litChecked;
-                        }
-                        else
-                        {
-                            EXPECT_TRUE (isPaleGreen (colour)) << "column " << column << " dot " << i << "," << row;
-                            ++unlitChecked;
-                        }
-                    }
-            }
-        }
-    }
-    EXPECT_GT (litChecked, 40);
-    EXPECT_GT (unlitChecked, 200);
+    const auto checked = jovra::test::checkDotCoverage (image, lcd, 1);
+    EXPECT_GT (checked.lit, 40);
+    EXPECT_GT (checked.unlit, 200);
 }
 
 TEST_F (GarvoEditorTest, TheScreenFieldOfTheArtworkLiesExactlyUnderTheLcd)

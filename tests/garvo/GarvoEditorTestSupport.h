@@ -4,6 +4,7 @@
 // children and parameter setters by raw value.
 #include "../common/ui/WidgetTestSupport.h"
 
+#include "EditorTestFixture.h"
 #include "HostNotifications.h"
 #include "JovraEditor.h"
 
@@ -117,71 +118,11 @@ namespace garvo_test
 using Access = jovra::JovraEditorTestAccess;
 using test_support::HostNotifications;
 
-/** A raw parameter value: a float's 0..1 value, a bool's 0 or 1, a choice's index. */
-struct Setting
+using Setting = test_support::RawSetting;
+
+/** A Garvo processor with its editor. */
+class GarvoEditorTest : public test_support::EditorTestFixture<jovra::JovraProcessor, jovra::JovraEditor>
 {
-    const char* id;
-    float raw;
-};
-
-/** A Garvo processor with the editor its createEditor() makes, deleted the way a host does. */
-class GarvoEditorTest : public ::testing::Test
-{
-protected:
-    void SetUp() override { openEditor(); }
-    void TearDown() override { closeEditor(); }
-
-    void openEditor()
-    {
-        auto* created = processor.createEditor();
-        editor.reset (dynamic_cast<jovra::JovraEditor*> (created));
-        ASSERT_NE (editor, nullptr) << "createEditor() must build the Garvo editor";
-    }
-
-    void closeEditor()
-    {
-        if (editor == nullptr)
-            return;
-        processor.editorBeingDeleted (editor.get());
-        editor.reset();
-    }
-
-    juce::RangedAudioParameter& parameter (const char* id)
-    {
-        auto* p = processor.parameters.getParameter (id);
-        if (p == nullptr)
-            ADD_FAILURE() << "no parameter " << id;
-        return *p;
-    }
-
-    void setRaw (const char* id, float raw)
-    {
-        auto& p = parameter (id);
-        p.setValueNotifyingHost (p.convertTo0to1 (raw));
-    }
-
-    void apply (const std::vector<Setting>& settings)
-    {
-        for (const auto& s : settings)
-            setRaw (s.id, s.raw);
-    }
-
-    float raw (const char* id) { return processor.parameters.getRawParameterValue (id)->load(); }
-
-    /** Every parameter's normalised value, by identifier. */
-    std::map<juce::String, float> normalisedValues()
-    {
-        std::map<juce::String, float> values;
-        for (auto* p : processor.getParameters())
-            if (auto* withId = dynamic_cast<juce::AudioProcessorParameterWithID*> (p))
-                values[withId->paramID] = p->getValue();
-        return values;
-    }
-
-    juce::Image snapshot() { return jovra::test::snapshot (*editor); }
-
-    jovra::JovraProcessor processor;
-    std::unique_ptr<jovra::JovraEditor> editor;
 };
 
 } // namespace garvo_test

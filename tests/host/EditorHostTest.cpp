@@ -140,5 +140,6 @@ TEST_P (HostedEditor, ReopensFiftyTimesWhileParametersAreAutomated)
 }
 
 INSTANTIATE_TEST_SUITE_P (Bundles, HostedEditor,
-                          testing::Values (EditorCase { "JovraGarvo2", 1200, 450 }, EditorCase { "JovraVesk2", 723, 342 }),
+                          testing::Values (EditorCase { "JovraGarvo2", 1200, 450 }, EditorCase { "Jovra2", 1200, 344 },
+                                          EditorCase { "JovraVesk2", 723, 342 }),
                           [] (const testing::TestParamInfo<EditorCase>& info) { return std::string (info.param.edition); });

@@ -86,4 +86,76 @@ inline juce::String readLine (const juce::Image& image, const DotMatrixLCD& lcd,
     return text.trimEnd();
 }
 
+/** The artwork's pale green screen field, and the dark bezel around it. */
+inline bool isPaleGreen (juce::Colour c)
+{
+    return c.getGreen() > 150 && c.getGreen() > c.getRed() + 10 && c.getGreen() > c.getBlue() + 20;
+}
+
+inline bool isDark (juce::Colour c)
+{
+    return c.getRed() < 64 && c.getGreen() < 64 && c.getBlue() < 64;
+}
+
+struct DotCoverage
+{
+    int lit = 0, unlit = 0; // pixels checked
+};
+
+/** Checks the first `lineCount` lines as drawn at the editor's own scale (the image is of the
+    LCD's parent, with the LCD at its bounds). A dot is judged by the pixels it covers completely:
+    they carry the lit colour exactly where the glyph's bit is set, and show the screen elsewhere. */
+inline DotCoverage checkDotCoverage (const juce::Image& image, const DotMatrixLCD& lcd, int lineCount)
+{
+    const auto origin = lcd.getPosition().toFloat();
+    const auto columns = lcd.getCharactersPerLine();
+    const auto g = DotMatrixLCD::computeGeometry (static_cast<float> (lcd.getWidth()),
+                                                  static_cast<float> (lcd.getHeight()), columns);
+    const auto radius = g.dot * 0.5f;
+    DotCoverage checked;
+
+    for (int line = 0; line < lineCount; ++line)
+    {
+        const auto text = lcd.getLine (line);
+        for (int column = 0; column < columns; ++column)
+        {
+            const auto code = column < text.length() ? static_cast<int> (text[column]) : ' ';
+            const auto glyph = glyphFromFont (code);
+            for (int i = 0; i < DotMatrixLCD::glyphColumns; ++i)
+                for (int row = 0; row < DotMatrixLCD::glyphRows; ++row)
+                {
+                    const juce::Point<float> centre {
+                        origin.x + g.x0 + static_cast<float> (column * 6 + i) * g.cell + radius,
+                        origin.y + g.y0 + static_cast<float> (line * 9 + row) * g.cell + radius
+                    };
+                    const auto inside = [&] (int x, int y)
+                    { return centre.getDistanceFrom ({ static_cast<float> (x), static_cast<float> (y) }) < radius - 0.01f; };
+
+                    for (int py = static_cast<int> (centre.y - radius); py <= static_cast<int> (centre.y + radius); ++py)
+                        for (int px = static_cast<int> (centre.x - radius); px <= static_cast<int> (centre.x + radius); ++px)
+                        {
+                            if (! (inside (px, py) && inside (px + 1, py) && inside (px, py + 1) && inside (px + 1, py + 1)))
+                                continue;
+
+                            const auto colour = image.getPixelAt (px, py);
+                            if ((glyph[static_cast<size_t> (i)] >> row) & 1)
+                            {
+                                EXPECT_EQ (colour.getARGB(), DotMatrixLCD::litDotColour)
+                                    << "line " << line << " column " << column << " dot " << i << "," << row;
+                                ++checked.lit;
+                            }
+                            else
+                            {
+                                EXPECT_TRUE (isPaleGreen (colour))
+                                    << "line " << line << " column " << column << " dot " << i << "," << row;
+                                ++checked.unlit;
+                            }
+                        }
+                }
+        }
+    }
+
+    return checked;
+}
+
 } // namespace jovra::test

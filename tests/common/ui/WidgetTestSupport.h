@@ -78,6 +78,14 @@ inline std::uint32_t pixel (const juce::Image& image, int x, int y)
     return image.getPixelAt (x, y).getARGB();
 }
 
+/** A child's centre pixel in its parent's coordinates: a lamp's dot is opaque there, past its
+    glow and highlight. */
+inline juce::Point<int> centrePixelOf (const juce::Component& component)
+{
+    const auto b = component.getBounds();
+    return { b.getX() + b.getWidth() / 2, b.getY() + b.getHeight() / 2 };
+}
+
 inline bool sameImages (const juce::Image& a, const juce::Image& b)
 {
     if (a.getBounds() != b.getBounds())
