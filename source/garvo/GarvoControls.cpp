@@ -56,16 +56,4 @@ int filterTypeIndex (float raw) noexcept
     return truncated > 0.0f ? static_cast<int> (truncated) : 0;
 }
 
-double inputGainFor (float input, bool outputStage) noexcept
-{
-    const auto x = static_cast<double> (input);
-    return outputStage ? std::pow (10.0 * x, 4.0) : std::pow (10.0, 2.0 * x - 1.0);
-}
-
-double outputGainFor (float output, bool outputStage) noexcept
-{
-    const auto x = static_cast<double> (output);
-    return outputStage ? x : x * 10.0;
-}
-
 } // namespace jovra

@@ -37,11 +37,4 @@ inline bool isOn (float raw) noexcept { return raw > 0.5f; }
 /** A filter-type choice index: truncated toward zero, held to 0..11 (anything unordered is 0). */
 int filterTypeIndex (float raw) noexcept;
 
-/** 10^(2 input - 1) (1.0 at the default); with the output stage switch (10 input)^4, which
-    spans 0 to 10,000 and runs into the hard clip after it. */
-double inputGainFor (float input, bool outputStage) noexcept;
-
-/** output * 10, or output alone with the output stage switch. */
-double outputGainFor (float output, bool outputStage) noexcept;
-
 } // namespace jovra

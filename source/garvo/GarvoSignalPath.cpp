@@ -1,13 +1,14 @@
 #include "GarvoSignalPath.h"
 
 #include "EqSlotDesign.h"
-#include "GarvoMorphBlend.h"
 #include "dsp/BiquadCascade.h"
 #include "dsp/Dither.h"
 #include "dsp/FilterCoefficientDesign.h"
 #include "dsp/HostSamples.h"
 #include "dsp/InputStage.h"
+#include "dsp/LevelControls.h"
 #include "dsp/Lfo.h"
+#include "dsp/MorphBlend.h"
 #include "dsp/RampPair.h"
 #include "dsp/TempoSync.h"
 

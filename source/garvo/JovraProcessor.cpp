@@ -77,23 +77,9 @@ void JovraProcessor::releaseResources() {}
 void JovraProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
 {
     juce::ScopedNoDenormals noDenormals;
-
-    const auto numChannels = buffer.getNumChannels();
-    const auto numSamples = buffer.getNumSamples();
-    for (auto ch = getTotalNumInputChannels(); ch < std::min (getTotalNumOutputChannels(), numChannels); ++ch)
-        buffer.clear (ch, 0, numSamples);
-
     const auto block = controls.read();
-
-    // The stereo-only layout guarantees two channels; a narrower buffer is passed through.
-    if (numChannels < 2)
-    {
-        signalPath.process (nullptr, nullptr, 0, block, getSampleRate(), getPlayHead());
-        return;
-    }
-
-    signalPath.process (buffer.getWritePointer (0), buffer.getWritePointer (1), numSamples, block, getSampleRate(),
-                        getPlayHead());
+    processStereoInPlace (*this, buffer, [&] (float* left, float* right, int numSamples)
+                          { signalPath.process (left, right, numSamples, block, getSampleRate(), getPlayHead()); });
 }
 
 double JovraProcessor::getTailLengthSeconds() const { return 0.0; }

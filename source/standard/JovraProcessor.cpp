@@ -71,16 +71,16 @@ juce::AudioProcessorValueTreeState::ParameterLayout JovraProcessor::createParame
 
 const juce::String JovraProcessor::getName() const { return "Jovra2"; }
 
-void JovraProcessor::prepareToPlay (double, int) {}
+void JovraProcessor::prepareToPlay (double sampleRate, int) { signalPath.reset (sampleRate); }
 
 void JovraProcessor::releaseResources() {}
 
 void JovraProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
 {
-    // Interim pass-through until the standard signal path is in place.
     juce::ScopedNoDenormals noDenormals;
-    for (auto ch = getTotalNumInputChannels(); ch < getTotalNumOutputChannels(); ++ch)
-        buffer.clear (ch, 0, buffer.getNumSamples());
+    const auto block = controls.read();
+    processStereoInPlace (*this, buffer, [&] (float* left, float* right, int numSamples)
+                          { signalPath.process (left, right, numSamples, block, getSampleRate(), getPlayHead()); });
 }
 
 double JovraProcessor::getTailLengthSeconds() const { return 0.0; }

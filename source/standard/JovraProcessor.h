@@ -1,5 +1,8 @@
 #pragma once
 
+#include "StandardControls.h"
+#include "StandardSignalPath.h"
+
 #include <juce_audio_processors/juce_audio_processors.h>
 
 namespace jovra
@@ -43,7 +46,13 @@ public:
 
     juce::AudioProcessorValueTreeState parameters;
 
+    /** Read-only view of the signal-path state, for tests. */
+    const StandardSignalPath& signalPathForTesting() const noexcept { return signalPath; }
+
 private:
+    StandardSignalPath signalPath;
+    const StandardControlReader controls { parameters };
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (JovraProcessor)
 };
 

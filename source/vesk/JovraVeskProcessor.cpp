@@ -55,15 +55,9 @@ void JovraVeskProcessor::releaseResources() {}
 void JovraVeskProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
 {
     juce::ScopedNoDenormals noDenormals;
-    const auto numSamples = buffer.getNumSamples();
-
-    for (auto ch = getTotalNumInputChannels(); ch < getTotalNumOutputChannels(); ++ch)
-        buffer.clear (ch, 0, numSamples);
-
-    // Without both channels the block passes as it is; the layout check should prevent that.
-    const bool stereo = buffer.getNumChannels() >= 2;
-    signalPath.process (stereo ? buffer.getWritePointer (0) : nullptr, stereo ? buffer.getWritePointer (1) : nullptr,
-                        numSamples, controls.read(), getSampleRate());
+    const auto block = controls.read();
+    processStereoInPlace (*this, buffer, [&] (float* left, float* right, int numSamples)
+                          { signalPath.process (left, right, numSamples, block, getSampleRate()); });
 }
 
 double JovraVeskProcessor::getTailLengthSeconds() const { return 0.0; }

@@ -9,19 +9,6 @@ namespace
 {
 using namespace test_support;
 
-struct Variant
-{
-    const char* name;
-    Settings settings;
-};
-
-struct Topology
-{
-    const char* name;
-    Settings settings;
-    bool movesMorph; // morph amount above 0: the single morphed cascade
-};
-
 const std::vector<Topology> topologies {
     { "A alone", { { "filterAEnabled", 1 }, { "filterBEnabled", 0 }, { "morphEnabled", 0 } }, false },
     { "B alone", { { "filterAEnabled", 0 }, { "filterBEnabled", 1 }, { "morphEnabled", 0 } }, false },
@@ -34,7 +21,7 @@ const std::vector<Topology> topologies {
     { "pole morph", { { "morphEnabled", 1 }, { "morphSmooth2", 0 }, { "morphSmooth3", 1 } }, true },
 };
 
-const std::vector<Variant> lfoSetups {
+const std::vector<Preset> lfoSetups {
     { "LFOs still", { { "lfoADepth", 0 }, { "lfoBDepth", 0 }, { "morphLfoDepth", 0 }, { "lfoLink", 0 } } },
     { "free LFOs",
       { { "lfoADepth", 0.7f }, { "lfoBDepth", 0.4f }, { "morphLfoDepth", 0.5f }, { "lfoASync", 0 }, { "lfoBSync", 0 },
@@ -73,37 +60,6 @@ void moveControls (juce::AudioProcessor& p, juce::Random& r, bool morphing)
 
 TEST (GarvoRealtimeSafety, ProcessBlockNeverAllocates)
 {
-    FixedTempoPlayHead tempo (137.0);
-    const double sampleRates[] { 44100.0, 48000.0, 96000.0 };
-    int combination = 0;
-    for (const auto& topology : topologies)
-        for (const auto& lfo : lfoSetups)
-            for (const bool freqSmooth : { false, true })
-            {
-                const auto name = std::string (topology.name) + ", " + lfo.name + (freqSmooth ? ", freq smooth" : "");
-                const bool withTempo = combination % 2 == 0;
-
-                edition_fixture::Processor processor;
-                processor.setPlayHead (withTempo ? &tempo : nullptr);
-                applySettings (processor, topology.settings);
-                applySettings (processor, lfo.settings);
-                applySettings (processor, { { "freqSmooth", freqSmooth ? 1.0f : 0.0f },
-                                    { "jOutputStage", combination % 3 == 0 ? 1.0f : 0.0f } });
-                prepare (processor, sampleRates[combination % 3], largestSweepBlock);
-
-                AllocationSweep sweep (processor);
-                for (int type = 0; type < filterTypeCount; ++type)
-                {
-                    const auto typeB = (type * 5 + 7) % filterTypeCount;
-                    applySettings (processor, { { "filterTypeA", (float) type }, { "filterTypeB", (float) typeB } });
-                    const auto found = sweep.run ([&] (juce::Random& r) { moveControls (processor, r, topology.movesMorph); });
-                    if (found)
-                    {
-                        ADD_FAILURE() << name << (withTempo ? ", host tempo" : ", no play head") << ", types "
-                                      << type << "/" << typeB << ": " << *found;
-                        break;
-                    }
-                }
-                ++combination;
-            }
+    checkTwoFilterAllocations<edition_fixture::Processor> (
+        topologies, lfoSetups, filterTypeCount, [] (juce::AudioProcessor&, int) { return std::string(); }, moveControls);
 }

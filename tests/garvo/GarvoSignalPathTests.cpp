@@ -1,11 +1,11 @@
 #include "GarvoSignalPathRig.h"
 
 #include "BiquadChecks.h"
-#include "GarvoMorphBlend.h"
 #include "dsp/BiquadCascade.h"
 #include "dsp/FilterCoefficientDesign.h"
 #include "dsp/InputStage.h"
 #include "dsp/Lfo.h"
+#include "dsp/MorphBlend.h"
 #include "dsp/OutputStage.h"
 
 #include <algorithm>

@@ -235,13 +235,6 @@ inline float peakOf (const StereoSignal& s)
     return peak;
 }
 
-/** A named set of parameter values that the cases run under. */
-struct Preset
-{
-    const char* name;
-    Settings settings;
-};
-
 /** Renders one case through a fresh processor of the given type. */
 template <typename Processor>
 StereoSignal renderCase (const BadInputCase& c, const Preset& preset, const StereoSignal& input)

@@ -18,6 +18,13 @@ struct Setting
 };
 using Settings = std::vector<Setting>;
 
+/** A named set of parameter values. */
+struct Preset
+{
+    const char* name;
+    Settings settings;
+};
+
 inline juce::RangedAudioParameter* findParameter (juce::AudioProcessor& processor, const juce::String& id)
 {
     for (auto* param : processor.getParameters())

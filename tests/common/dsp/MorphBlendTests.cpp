@@ -1,4 +1,4 @@
-#include "GarvoMorphBlend.h"
+#include "dsp/MorphBlend.h"
 
 #include "dsp/FilterCoefficientDesign.h"
 
@@ -29,7 +29,7 @@ void expectNear (const BiquadCoefficients& actual, const BiquadCoefficients& exp
     EXPECT_NEAR (actual.a2, expected.a2, tolerance);
 }
 
-TEST (GarvoMorphBlend, SwitchesChooseTheBlend)
+TEST (MorphBlend, SwitchesChooseTheBlend)
 {
     struct Row
     {
@@ -49,7 +49,7 @@ TEST (GarvoMorphBlend, SwitchesChooseTheBlend)
         EXPECT_EQ (chooseMorphBlend (r.cutoffAndQ, r.poles, r.eq), r.expected) << r.name;
 }
 
-TEST (GarvoMorphBlend, CutoffAndQDesignsAtTheBlendedCutoffAndQ)
+TEST (MorphBlend, CutoffAndQDesignsAtTheBlendedCutoffAndQ)
 {
     // The working sets play no part: the design comes from the stored cutoffs and Qs.
     const BiquadCoefficients junk { 9.0, 9.0, 9.0, 9.0, 9.0 };
@@ -70,7 +70,7 @@ TEST (GarvoMorphBlend, CutoffAndQDesignsAtTheBlendedCutoffAndQ)
                 1e-15);
 }
 
-TEST (GarvoMorphBlend, PoleMorphBlendsTheDenominatorGeometrically)
+TEST (MorphBlend, PoleMorphBlendsTheDenominatorGeometrically)
 {
     const auto a = stageWith (0.0, 0.0, { 0.2, 0.4, 0.2, -1.8, 0.81 });
     const auto b = stageWith (0.0, 0.0, { 0.6, 0.0, -0.6, -1.0, 0.5 });
@@ -87,7 +87,7 @@ TEST (GarvoMorphBlend, PoleMorphBlendsTheDenominatorGeometrically)
     EXPECT_NEAR (c.a1, 1e-10 - 2.0, 1e-15);
 }
 
-TEST (GarvoMorphBlend, LinearBlendsEveryCoefficient)
+TEST (MorphBlend, LinearBlendsEveryCoefficient)
 {
     const auto a = stageWith (0.0, 0.0, { 0.2, 0.4, 0.2, -1.8, 0.81 });
     const auto b = stageWith (0.0, 0.0, { 0.6, 0.0, -0.6, -1.0, 0.5 });

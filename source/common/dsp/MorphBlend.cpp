@@ -1,6 +1,6 @@
-#include "GarvoMorphBlend.h"
+#include "MorphBlend.h"
 
-#include "dsp/FilterCoefficientDesign.h"
+#include "FilterCoefficientDesign.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,0 +1,99 @@
+#include "LoudnessCompensation.h"
+
+#include "StandardFilterDesign.h"
+#include "StandardFilterStages.h"
+#include "dsp/DspLimits.h"
+
+#include <cmath>
+
+namespace jovra
+{
+
+namespace
+{
+    /** Moved more than the threshold; a comparison with NaN counts as unmoved. */
+    bool movedBeyond (double last, double now, double threshold) noexcept
+    {
+        return std::abs (last - now) > threshold;
+    }
+} // namespace
+
+ProbeNoise::ProbeNoise (int filterType) noexcept
+    : seed (0x9E3779B9u + static_cast<std::uint32_t> (filterType) * 0x85EBCA6Bu)
+{
+}
+
+double ProbeNoise::next() noexcept
+{
+    seed = seed * 1664525u + 1013904223u;
+    const double u = static_cast<double> (seed >> 1) * 0x1p-30 - 1.0;
+    lowpassed = 0.06 * u + 0.94 * lowpassed;
+    return limitTo (0.16 * u + 0.34 * lowpassed, -0.35, 0.35);
+}
+
+double measureCompensationGain (int type, bool enabled, double x, double qScale, double polesSquared,
+                                double sampleRate) noexcept
+{
+    if (! enabled)
+        return 1.0;
+
+    FilterStages stages {};
+    SvfCascadeState svf[2] {};
+    AnalogStage analog[2] {};
+    const FilterRecords probe { stages, svf, analog };
+
+    auto s = filterSampleFor (type, true);
+    s.polesSquared = polesSquared;
+    s.qScale = qScale;
+
+    double g = 0.0;
+    if (s.isAnalog)
+    {
+        g = svfStageGain (x, sampleRate);
+    }
+    else
+    {
+        computeMorphTargetCoefficients (type, x, qScale, sampleRate, stages[0], s.gainDivisor, s.applyGainDivisor,
+                                        s.trimGain, s.drive);
+        stages[0].working = stages[0].target;
+        shareFirstStageDesign (stages);
+    }
+
+    if (s.isEq)
+        for (auto& a : analog)
+            a.prepare (sampleRate);
+
+    ProbeNoise noise (type);
+    double sumIn = 0.0, sumOut = 0.0;
+
+    for (int i = 0; i < compensationProbeLength; ++i)
+    {
+        const double w = noise.next();
+        double left = w, right = w;
+        runFilterStages (left, right, probe, s, g);
+
+        if (i >= compensationSettleLength)
+        {
+            sumIn += w * w;
+            sumOut += 0.5 * (left * left + right * right);
+        }
+    }
+
+    // 60 % of the level difference in dB; the floors keep a silent probe output finite.
+    const double ratio = (sumIn + 1e-12) / (sumOut + 1e-12);
+    const double gain = std::pow (std::sqrt (ratio), 0.6);
+    return std::isfinite (gain) ? limitTo (gain, 0.5, 2.0) : 1.0;
+}
+
+double updateCompensationGain (CompensationRecord& record, int type, bool enabled, double x, double qScale,
+                               double polesSquared, double current, double sampleRate) noexcept
+{
+    if (type == record.lastType && enabled == record.lastEnabled && ! movedBeyond (record.lastFrequency, x, 0.01)
+        && ! movedBeyond (record.lastQ, qScale, 0.02) && ! movedBeyond (record.lastPoles, polesSquared, 0.02))
+        return current;
+
+    record = { type, enabled, x, qScale, polesSquared };
+    return measureCompensationGain (type, enabled, x, qScale, polesSquared, sampleRate);
+}
+
+} // namespace jovra

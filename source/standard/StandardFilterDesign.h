@@ -1,0 +1,29 @@
+#pragma once
+
+#include "dsp/BiquadStage.h"
+
+namespace jovra
+{
+
+// The standard edition's forms of the coefficient routines. Types 0..3 are designed as in every
+// edition; the EQ-morph types 4..11 use the standard slot design, which also takes the filter's
+// EQ Q factor and reports the slot's drive. The analog types 12..15 are SVF cascades with no
+// biquad design: callers skip them and leave their stages alone.
+
+/** Types 12..15 ("Analog LP", "Analog HP", "Analog BP", "Analog Notch"). */
+bool isAnalogFilterType (int type) noexcept;
+
+/** Block-rate design of a filter's first stage: previous := target, then the new target with its
+    cutoff and q. Reports the divisor and its flag (digital types), the trim gain and the drive
+    (EQ types; 1 and 0 otherwise). */
+void computeMorphTargetCoefficients (int type, double x, double qScale, double sampleRate, BiquadStage& stage,
+                                     double& gainDivisor, bool& applyGainDivisor, double& trimGain,
+                                     double& drive) noexcept;
+
+/** Per-sample design of the working set only. A digital type keeps the stage's stored cutoff
+    and q (the block's: the drive follows that cutoff) and leaves trimGain and drive as passed;
+    an EQ type stores its design's frequency and q 1 and replaces both. */
+void computeFilterCoefficients (int type, double x, double qScale, double sampleRate, BiquadStage& stage,
+                                double& trimGain, double& drive) noexcept;
+
+} // namespace jovra

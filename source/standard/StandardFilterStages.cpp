@@ -1,0 +1,85 @@
+#include "StandardFilterStages.h"
+
+#include "StandardFilterDesign.h"
+#include "dsp/BiquadCascade.h"
+#include "dsp/OutputStage.h"
+#include "eq/EqSlotBank.h"
+
+namespace jovra
+{
+
+FilterSample filterSampleFor (int type, bool enabled) noexcept
+{
+    FilterSample s;
+    s.type = type;
+    s.enabled = enabled;
+    s.isEq = enabled && isEqMorphFilterType (type);
+    s.isAnalog = enabled && isAnalogFilterType (type);
+    return s;
+}
+
+void shareFirstStageDesign (FilterStages& stages) noexcept
+{
+    for (size_t k = 1; k < stages.size(); ++k)
+        copyDesignToStage (stages[0], stages[k]);
+}
+
+void processEqSlotStage (double& left, double& right, BiquadStage& stage1, double trimGain, double drive,
+                         AnalogStage& analogLeft, AnalogStage& analogRight) noexcept
+{
+    left = analogLeft.processClipped (left, drive);
+    right = analogRight.processClipped (right, drive);
+
+    left = stepBiquadClamped (stage1.working, left, stage1.zL1, stage1.zL2);
+    right = stepBiquadClamped (stage1.working, right, stage1.zR1, stage1.zR2);
+    applyGain (left, right, trimGain);
+
+    left = analogLeft.processSaturated (left, drive);
+    right = analogRight.processSaturated (right, drive);
+}
+
+void runFilterStages (double& left, double& right, const FilterRecords& filter, const FilterSample& s,
+                      double g) noexcept
+{
+    if (s.isEq)
+    {
+        processEqSlotStage (left, right, filter.stages[0], s.trimGain, s.drive, filter.analog[0], filter.analog[1]);
+        return;
+    }
+
+    if (s.isAnalog)
+    {
+        processAnalogModel (left, right, s.type, filter.svf, g, s.qScale, s.polesSquared);
+        return;
+    }
+
+    auto& st = filter.stages;
+    double prevLeft = 0.0, prevRight = 0.0;
+    processBiquadCascade (left, right, prevLeft, prevRight, st[0], st[1], st[2], st[3], s.gainDivisor,
+                          s.applyGainDivisor, s.polesSquared);
+}
+
+void applyGain (double& left, double& right, double gain) noexcept
+{
+    if (gain != 1.0)
+    {
+        left *= gain;
+        right *= gain;
+    }
+}
+
+void processFilter (double& left, double& right, const FilterRecords& filter, const FilterSample& s,
+                    double g) noexcept
+{
+    const double dryLeft = left, dryRight = right;
+    runFilterStages (left, right, filter, s, g);
+    applyGain (left, right, s.compensationGain);
+
+    if (s.isEq)
+        return;
+
+    left = blendWithDry (dryLeft, left, s.wet);
+    right = blendWithDry (dryRight, right, s.wet);
+}
+
+} // namespace jovra

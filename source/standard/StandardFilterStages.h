@@ -1,0 +1,69 @@
+#pragma once
+
+#include "dsp/AnalogStage.h"
+#include "dsp/BiquadStage.h"
+#include "dsp/SvfCascade.h"
+
+#include <array>
+
+namespace jovra
+{
+
+/** A filter's four biquad stages: stage 1 holds the design, stages 2 to 4 filter with copies of
+    it and keep their own states. */
+using FilterStages = std::array<BiquadStage, 4>;
+
+/** Where one filter's state lives: its biquad stages, and its SVF cascades and analog drive
+    stages, each as a left record followed by the right one. */
+struct FilterRecords
+{
+    FilterStages& stages;
+    SvfCascadeState* svf;
+    AnalogStage* analog;
+};
+
+/** One filter's values for one sample: the block's type and flags, the ramped (or per-sample
+    designed) gains, and the divisor. */
+struct FilterSample
+{
+    int type = 0;
+    bool enabled = false;
+    bool isEq = false;     // enabled and an EQ-morph type (4..11)
+    bool isAnalog = false; // enabled and an analog type (12..15)
+    double polesSquared = 0.0;
+    double wet = 1.0; // min(4 polesSquared, 1): the filter's share against its input
+    double qScale = 1.0;
+    double trimGain = 1.0;
+    double drive = 0.0;
+    double compensationGain = 1.0;
+    double gainDivisor = 1.0;
+    bool applyGainDivisor = false;
+};
+
+/** A sample of a filter of this type with its class flags set (an EQ or analog type counts only
+    when enabled) and every value neutral. */
+FilterSample filterSampleFor (int type, bool enabled) noexcept;
+
+/** Copies stage 1's cutoff, q and working set to stages 2 to 4. */
+void shareFirstStageDesign (FilterStages& stages) noexcept;
+
+/** An EQ-morph filter on one stereo sample: the analog drive's clipped half, stage 1 clamped to
+    [-1, 1], the trim, then the drive's saturated half. */
+void processEqSlotStage (double& left, double& right, BiquadStage& stage1, double trimGain, double drive,
+                         AnalogStage& analogLeft, AnalogStage& analogRight) noexcept;
+
+/** The filter's own sections on one stereo sample, in place: the EQ slot stage, the SVF cascade
+    at stage gain g, or the biquad cascade. No compensation gain and no dry blend. */
+void runFilterStages (double& left, double& right, const FilterRecords& filter, const FilterSample& s,
+                      double g) noexcept;
+
+/** Multiplies both channels by gain unless it is exactly 1. */
+void applyGain (double& left, double& right, double gain) noexcept;
+
+/** A filter as the serial and crossfade arrangements run it: its sections, its compensation
+    gain, then, for all but the EQ types (whose drive stage has no dry share), the blend with its
+    input by wet. */
+void processFilter (double& left, double& right, const FilterRecords& filter, const FilterSample& s,
+                    double g) noexcept;
+
+} // namespace jovra

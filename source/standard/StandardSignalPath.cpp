@@ -1,0 +1,310 @@
+#include "StandardSignalPath.h"
+
+#include "FilterRouting.h"
+#include "StandardFilterDesign.h"
+#include "StandardParameters.h"
+#include "dsp/ControlMappings.h"
+#include "dsp/ControlModulation.h"
+#include "dsp/CutoffMap.h"
+#include "dsp/Dither.h"
+#include "dsp/FilterCoefficientDesign.h"
+#include "dsp/HostSamples.h"
+#include "dsp/InputStage.h"
+#include "dsp/LevelControls.h"
+#include "dsp/RampPair.h"
+#include "dsp/TempoSync.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace jovra
+{
+
+namespace
+{
+    /** An EQ-morph filter runs one stage whatever the resonance control says. */
+    constexpr double eqPolesSquared = 0.25;
+
+    /** One filter's values for the whole block. */
+    struct FilterBlock
+    {
+        int type = 0;
+        bool enabled = false;
+        bool isEq = false;
+        bool isAnalog = false;
+        double gainDivisor = 1.0;
+        bool applyGainDivisor = false;
+        double trimGain = 1.0;
+        double drive = 0.0;
+
+        /** Biquad stages are designed for the digital and EQ types only. */
+        bool designsStages() const noexcept { return enabled && ! isAnalog; }
+    };
+
+    FilterBlock filterBlockOf (float typeRaw, float enabledRaw) noexcept
+    {
+        const auto classes = filterSampleFor (choiceIndex (typeRaw, 0, numFilterTypes - 1), isOn (enabledRaw));
+        FilterBlock f;
+        f.type = classes.type;
+        f.enabled = classes.enabled;
+        f.isEq = classes.isEq;
+        f.isAnalog = classes.isAnalog;
+        return f;
+    }
+
+    /** The pole value: 0 for a filter that is off, one stage for an EQ type, else resonance^2. */
+    double poleValue (const FilterBlock& f, float resonance) noexcept
+    {
+        if (! f.enabled)
+            return 0.0;
+        if (f.isEq)
+            return eqPolesSquared;
+        return static_cast<double> (resonance) * static_cast<double> (resonance);
+    }
+
+    /** What the drive gain follows: the first enabled filter's stored cutoff, or for an analog
+        filter (which stores none) the mapped frequency control. */
+    double driveBase (const FilterBlock& a, const FilterBlock& b, const FilterStages& stagesA,
+                      const FilterStages& stagesB, double analogCutoff) noexcept
+    {
+        if (a.enabled)
+            return a.isAnalog ? analogCutoff : stagesA[0].cutoff;
+        if (b.enabled)
+            return b.isAnalog ? analogCutoff : stagesB[0].cutoff;
+        return 0.0;
+    }
+
+    void designBlock (FilterBlock& f, double frequency, double qScale, double fs, FilterStages& stages) noexcept
+    {
+        if (f.designsStages())
+            computeMorphTargetCoefficients (f.type, frequency, qScale, fs, stages[0], f.gainDivisor,
+                                            f.applyGainDivisor, f.trimGain, f.drive);
+    }
+
+    /** Stage 1's coefficients for this sample, then the copy to stages 2 to 4: a fresh design at
+        the modulated cutoff, or the slide from the previous block's design to this one's. An EQ
+        type's design replaces the sample's trim and drive. */
+    void designSample (const FilterBlock& f, FilterSample& s, FilterStages& stages, bool redesign, double cutoff,
+                       double fs, double w) noexcept
+    {
+        if (! f.designsStages())
+            return;
+
+        if (redesign)
+            computeFilterCoefficients (f.type, cutoff, s.qScale, fs, stages[0], s.trimGain, s.drive);
+        else
+            interpolateCoefficients (stages[0], w);
+
+        shareFirstStageDesign (stages);
+    }
+
+    /** A ramp pair read in place, so one filter's pairs can be handed around together. */
+    struct RampRef
+    {
+        const double& previous;
+        const double& current;
+
+        double at (double w) const noexcept { return rampValue (previous, current, w); }
+    };
+
+    struct FilterRamps
+    {
+        RampRef polesSquared, qScale, trimGain, drive, compensationGain;
+    };
+
+    /** The block's values with this sample's ramps; the divisor follows the smoothed frequency. */
+    FilterSample filterSampleOf (const FilterBlock& f, const FilterRamps& ramps, double w, bool freqSmooth,
+                                 double frequency) noexcept
+    {
+        auto s = filterSampleFor (f.type, f.enabled);
+        s.polesSquared = ramps.polesSquared.at (w);
+        s.wet = f.enabled ? std::min (4.0 * s.polesSquared, 1.0) : 1.0;
+        s.qScale = ramps.qScale.at (w);
+        s.trimGain = ramps.trimGain.at (w);
+        s.drive = ramps.drive.at (w);
+        s.compensationGain = ramps.compensationGain.at (w);
+        s.gainDivisor = freqSmooth && f.enabled ? gainDivisorFor (f.type, frequency) : f.gainDivisor;
+        s.applyGainDivisor = f.applyGainDivisor;
+        return s;
+    }
+} // namespace
+
+void StandardSignalPath::reset (double sampleRate) noexcept
+{
+    // prepare() keeps each analog stage's noise seed; everything else starts over.
+    const auto analog = analogStages;
+    *this = StandardSignalPath {};
+    analogStages = analog;
+
+    inputGainPrev = inputGainCur = 1.0;
+    envAttackPrev = envAttackCur = 0.2;
+    envReleasePrev = envReleaseCur = 0.35;
+    envSensitivityPrev = envSensitivityCur = 0.55;
+
+    const double fs = usableSampleRate (sampleRate);
+    for (auto& stage : analogStages)
+        stage.prepare (fs);
+
+    seedDither (ditherSeedL);
+    seedDither (ditherSeedR);
+}
+
+void StandardSignalPath::process (float* left, float* right, int numSamples, const StandardControls& c,
+                                  double sampleRate, juce::AudioPlayHead* playHead) noexcept
+{
+    FilterBlock a = filterBlockOf (c.filterTypeA, c.filterAEnabled);
+    FilterBlock b = filterBlockOf (c.filterTypeB, c.filterBEnabled);
+    const bool morphActive = isOn (c.morphEnabled) && a.enabled && b.enabled;
+    const double qScaleA = eqQFromControl (c.eqQA);
+    const double qScaleB = eqQFromControl (c.eqQB);
+    const double frequency = c.frequency;
+
+    shiftRamp (morphPrev, morphCur, morphActive ? static_cast<double> (c.morph) : 0.0);
+    shiftRamp (frequencyPrev, frequencyCur, frequency);
+
+    if (isOn (c.bypass) || numSamples <= 0 || left == nullptr || right == nullptr)
+        return;
+
+    const double fs = usableSampleRate (sampleRate);
+    const double cutoffOld = mapCutoffHz (frequencyPrev, fs) / fs;
+    const double cutoffNew = mapCutoffHz (frequency, fs) / fs;
+    const double driveBaseOld = driveBase (a, b, stagesA, stagesB, cutoffOld);
+
+    designBlock (a, frequency, qScaleA, fs, stagesA);
+    designBlock (b, frequency, qScaleB, fs, stagesB);
+
+    const bool outputStage = isOn (c.jOutputStage);
+    shiftRamp (mixPrev, mixCur, c.mix);
+    shiftRamp (inputGainPrev, inputGainCur, inputGainFor (c.input, outputStage));
+    shiftRamp (outputGainPrev, outputGainCur, outputGainFor (c.output, outputStage));
+    shiftRamp (polesSquaredAPrev, polesSquaredACur, poleValue (a, c.resonance));
+    shiftRamp (polesSquaredBPrev, polesSquaredBCur, poleValue (b, c.resonance));
+    shiftRamp (envAmountPrev, envAmountCur, c.envAmount);
+    shiftRamp (envAttackPrev, envAttackCur, c.envAttack);
+    shiftRamp (envReleasePrev, envReleaseCur, c.envRelease);
+    shiftRamp (envSensitivityPrev, envSensitivityCur, c.envSensitivity);
+    shiftRamp (envShapePrev, envShapeCur, c.envShape);
+    shiftRamp (qScaleAPrev, qScaleACur, qScaleA);
+    shiftRamp (qScaleBPrev, qScaleBCur, qScaleB);
+    shiftRamp (trimGainAPrev, trimGainACur, a.trimGain);
+    shiftRamp (trimGainBPrev, trimGainBCur, b.trimGain);
+    shiftRamp (driveAPrev, driveACur, a.drive);
+    shiftRamp (driveBPrev, driveBCur, b.drive);
+
+    const double driveBaseNew = driveBase (a, b, stagesA, stagesB, cutoffNew);
+
+    const double dcR = dcCoefficient (fs);
+    designOutputLowpass (outputLowpass1, fs);
+    designOutputLowpass (outputLowpass2, fs);
+
+    const bool anyFilter = a.enabled || b.enabled;
+    const double drivePrev = anyFilter ? driveGain (driveBaseOld) : 1.0;
+    const double driveCur = anyFilter ? driveGain (driveBaseNew) : 1.0;
+
+    const double lfoIncrement = lfoRateHz (c.lfoSpeed, isOn (c.lfoSync), playHead) / fs;
+
+    shiftRamp (compensationGainAPrev, compensationGainACur,
+               updateCompensationGain (compensationRecordA, a.type, a.enabled, frequency, qScaleA, polesSquaredACur,
+                                       compensationGainACur, fs));
+    shiftRamp (compensationGainBPrev, compensationGainBCur,
+               updateCompensationGain (compensationRecordB, b.type, b.enabled, frequency, qScaleB, polesSquaredBCur,
+                                       compensationGainBCur, fs));
+
+    const bool freqSmooth = isOn (c.freqSmooth);
+    const bool eqAny = a.isEq || b.isEq;
+    const auto envMode = static_cast<EnvelopeMode> (choiceIndex (c.envMode, 0, 3));
+    // Not a choice the parameter can produce beyond 2; anything else modulates nothing.
+    const int lfoTarget = choiceIndex (c.lfoTarget, -1, 3);
+    const auto blend = chooseMorphBlend (isOn (c.morphSmooth2), isOn (c.morphSmooth3), eqAny);
+    const FilterPair filters { { stagesA, &svfStates[0], &analogStages[0] },
+                               { stagesB, &svfStates[2], &analogStages[2] },
+                               &analogStages[4] };
+
+    const FilterRamps rampsA { { polesSquaredAPrev, polesSquaredACur }, { qScaleAPrev, qScaleACur },
+                               { trimGainAPrev, trimGainACur }, { driveAPrev, driveACur },
+                               { compensationGainAPrev, compensationGainACur } };
+    const FilterRamps rampsB { { polesSquaredBPrev, polesSquaredBCur }, { qScaleBPrev, qScaleBCur },
+                               { trimGainBPrev, trimGainBCur }, { driveBPrev, driveBCur },
+                               { compensationGainBPrev, compensationGainBCur } };
+
+    for (int i = 0; i < numSamples; ++i)
+    {
+        const double dryL = denormalGuard (finiteOrSilence (left[i]), ditherSeedL);
+        const double dryR = denormalGuard (finiteOrSilence (right[i]), ditherSeedR);
+
+        const double w = rampWeight (i, numSamples);
+        const double inGain = rampValue (inputGainPrev, inputGainCur, w);
+        const double outGain = rampValue (outputGainPrev, outputGainCur, w);
+        const double F = freqSmooth ? rampValue (frequencyPrev, frequencyCur, w) : frequency;
+
+        RoutingSample routing;
+        routing.a = filterSampleOf (a, rampsA, w, freqSmooth, F);
+        routing.b = filterSampleOf (b, rampsB, w, freqSmooth, F);
+
+        const EnvelopeControls envelopeControls { rampValue (envAttackPrev, envAttackCur, w),
+                                                  rampValue (envReleasePrev, envReleaseCur, w),
+                                                  rampValue (envSensitivityPrev, envSensitivityCur, w),
+                                                  rampValue (envShapePrev, envShapeCur, w) };
+        const ModulationControls modulation { static_cast<double> (c.lfoDepth), lfoTarget,
+                                              rampValue (envAmountPrev, envAmountCur, w), morphActive };
+
+        double inL = dryL, inR = dryR;
+        applyGain (inL, inR, inGain);
+        inL = std::clamp (inL, -1.0, 1.0);
+        inR = std::clamp (inR, -1.0, 1.0);
+
+        // The follower sees the clipped input before the drive.
+        const double envelope = updateEnvelope (follower, inL, inR, envMode, envelopeControls, fs);
+        const double lfo = advanceLfo (lfoPhase, lfoIncrement);
+        const auto modulated = modulateControls (F, rampValue (morphPrev, morphCur, w), lfo, envelope, modulation);
+        const double fc = modulated.cutoff;
+
+        const bool redesign = freqSmooth || modulatesCutoff (modulation);
+        designSample (a, routing.a, stagesA, redesign, fc, fs, w);
+        designSample (b, routing.b, stagesB, redesign, fc, fs, w);
+
+        double drive = freqSmooth ? rampValue (drivePrev, driveCur, w) : driveCur;
+
+        // Bright settings of an EQ-morph filter are driven less and lowered by up to 8 dB.
+        if (eqAny)
+        {
+            const double h = highCutoffWeight (fc);
+            if (h > 0.0)
+            {
+                drive = std::min (1.35 - 0.35 * h, drive);
+                applyGain (inL, inR, std::pow (10.0, -8.0 * h / 20.0));
+            }
+        }
+
+        routing.inLeft = inL * drive;
+        routing.inRight = inR * drive;
+        routing.dryLeft = dryL;
+        routing.dryRight = dryR;
+        routing.morphActive = morphActive;
+        routing.morph = modulated.morph;
+        routing.stageGain = a.isAnalog || b.isAnalog ? svfStageGain (fc, fs) : 0.0;
+        routing.blend = blend;
+
+        const auto routed = routeFilters (routing, filters);
+        double yL = routed.left, yR = routed.right;
+
+        if (anyFilter)
+            processOutputStage (dcR, yL, yR, outGain, dcStateL, dcStateR, outputLowpass1, outputLowpass2);
+
+        if (routed.applyFinalBlend)
+        {
+            yL = blendWithDry (dryL, yL, routed.finalWet);
+            yR = blendWithDry (dryR, yR, routed.finalWet);
+        }
+
+        const double mixNow = rampValue (mixPrev, mixCur, w);
+        yL = blendWithDry (dryL, yL, mixNow);
+        yR = blendWithDry (dryR, yR, mixNow);
+
+        // Left completely, then right: each channel advances its own seed.
+        left[i] = toHostSample (ditherSample (yL, ditherSeedL));
+        right[i] = toHostSample (ditherSample (yR, ditherSeedR));
+    }
+}
+
+} // namespace jovra
