@@ -32,6 +32,14 @@ host::HostSettings runningSettings (const host::Edition& e)
                  { "Morph", 0.3f },                        { "Morph LFO Depth", 0.4f },
                  { "Morph LFO Sync", 1 },                  { "Freq Smooth", 1 },
                  { "Mix", 0.85f },                         { "Output", 0.4f } };
+    if (juce::String (e.name) == "Jovra2") // lowpass morphed toward an EQ shape, LFO and envelope on the cutoff
+        return { { "Filter Type A", host::choice (0, 16) }, { "Filter Type B", host::choice (6, 16) },
+                 { "Filter B Enabled", 1 },                 { "Resonance", 0.8f },
+                 { "Frequency", 0.62f },                    { "LFO Depth", 0.6f },
+                 { "LFO Speed", 0.5f },                     { "LFO Target", host::choice (2, 3) },
+                 { "Morph Enabled", 1 },                    { "Morph", 0.3f },
+                 { "Envelope Amount", 0.7f },               { "Freq Smooth", 1 },
+                 { "Mix", 0.85f },                          { "Output", 0.4f } };
     return { { "Filter Type", host::choice (1, 4) }, { "Poles", 0.8f }, { "Frequency", 0.3f },
              { "Freq Smooth", 1 },                    { "Mix", 0.9f },  { "Output", 0.4f } };
 }
@@ -110,5 +118,6 @@ TEST_P (HostedRun, StateSavedMidRunRestoresTheSameSound)
     EXPECT_GT (test_support::peakOf (secondRun), 0.05f) << "the comparison needs sound";
 }
 
-INSTANTIATE_TEST_SUITE_P (Bundles, HostedRun, testing::ValuesIn (host::editionsAmong ({ "JovraGarvo2", "JovraVesk2" })),
+INSTANTIATE_TEST_SUITE_P (Bundles, HostedRun,
+                          testing::ValuesIn (host::editionsAmong ({ "JovraGarvo2", "Jovra2", "JovraVesk2" })),
                           [] (const testing::TestParamInfo<host::Edition>& info) { return std::string (info.param.name); });

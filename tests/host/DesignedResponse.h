@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <cstdint>
 
 // The response the filter section is designed to have, worked out from the published figures
 // (cutoff maps, Q values, divisors, bilinear biquads, the fractional cascade, the fixed output
@@ -122,6 +123,49 @@ inline Complex outputChain (double fs, double f)
     const auto dc = (1 - r) * (1.0 - z1) / (1.0 - (1 - r) * z1);
     const auto lp = at (design (lowpass, std::min (15500.0 / fs, 0.45), 0.935), f);
     return dc * lp * lp;
+}
+
+/** The standard edition's loudness compensation of a digital filter, worked through in time: its
+    probe noise (a linear congruential sequence seeded by the type, a one-pole lowpass, held
+    within +-0.35) through the designed cascade with its clamps; after 96 samples to settle, the
+    next 128 are summed, and the gain moves the output 60 % of the way (in dB) back to the input
+    level, within 0.5 .. 2. */
+inline double loudnessCompensation (FilterType type, double x, double polesSquared, double fs)
+{
+    const auto c = designForControl (type, x, fs);
+    const auto d = divides (type) ? divisor (type, x) : 1.0;
+    const auto s = 4.0 * polesSquared;
+    double z1[4] {}, z2[4] {};
+    const auto stage = [&] (int k, double in)
+    {
+        const auto y = std::clamp (c.b0 * in + z1[k], -1.0, 1.0);
+        z1[k] = c.b1 * in - c.a1 * y + z2[k];
+        z2[k] = c.b2 * in - c.a2 * y;
+        return y;
+    };
+
+    auto seed = 0x9E3779B9u + static_cast<std::uint32_t> (type) * 0x85EBCA6Bu;
+    double lowpassed = 0, sumIn = 0, sumOut = 0;
+    for (int i = 0; i < 224; ++i)
+    {
+        seed = seed * 1664525u + 1013904223u;
+        const auto u = static_cast<double> (seed >> 1) / 1073741824.0 - 1.0;
+        lowpassed = 0.06 * u + 0.94 * lowpassed;
+        const auto w = std::clamp (0.16 * u + 0.34 * lowpassed, -0.35, 0.35);
+
+        auto y = stage (0, w / d);
+        for (int k = 1; k < 4; ++k)
+            if (const auto weight = std::clamp (s - k, 0.0, 1.0); weight > 0)
+                y = weight * stage (k, y / d) + (1 - weight) * y;
+        y /= d;
+
+        if (i >= 96)
+        {
+            sumIn += w * w;
+            sumOut += y * y;
+        }
+    }
+    return std::clamp (std::pow (std::sqrt ((sumIn + 1e-12) / (sumOut + 1e-12)), 0.6), 0.5, 2.0);
 }
 
 inline double driveGain (double normalisedCutoff) { return normalisedCutoff * 3.712 + 0.1; }

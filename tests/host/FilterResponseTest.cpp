@@ -44,7 +44,7 @@ const std::vector<ResponseCase> responseCases {
     { "highpass, four stages", 0.6, { Routing::alone, d::highpass, 1.0 } },
     { "bandpass", 0.5, { Routing::alone, d::bandpass, 0.5 } },
     { "notch", 0.5, { Routing::alone, d::notch, 0.5 } },
-    // Two filters: the Garvo only.
+    // Two filters: the Garvo only (the standard's two-filter arrangements are not linear biquads).
     { "lowpass into highpass", 0.5, { Routing::serial, d::lowpass, 0.5, d::highpass, 0.5 } },
     { "lowpass beside highpass", 0.5, { Routing::parallel, d::lowpass, 0.5, d::highpass, 0.5 } },
     { "halfway from lowpass to highpass", 0.5, { Routing::morph, d::lowpass, 0.5, d::highpass, 0.75, 0.5 } },
@@ -56,10 +56,16 @@ constexpr double toneLevel = 0.1;
 const double toneFrequencies[] { 60, 150, 400, 631.5, 928.9, 2437.7, 5000, 9000, 15000 };
 
 bool isGarvo (const host::Edition& e) { return juce::String (e.name) == "JovraGarvo2"; }
+bool isStandard (const host::Edition& e) { return juce::String (e.name) == "Jovra2"; }
 
 host::HostSettings settingsFor (const host::Edition& edition, const ResponseCase& c)
 {
     const auto& s = c.section;
+    // Filter A alone on one of the four digital types (the resonance control is its pole control).
+    if (isStandard (edition))
+        return { { "Filter Type A", host::choice (s.typeA, 16) }, { "Filter A Enabled", 1.0f },
+                 { "Filter B Enabled", 0.0f }, { "Morph Enabled", 0.0f }, { "Resonance", (float) s.polesA },
+                 { "Frequency", (float) c.frequency }, { "Input", 0.5f }, { "Output", 1.0f }, { "Mix", 1.0f } };
     if (! isGarvo (edition))
         return { { "Filter Type", host::choice (s.typeA, 4) }, { "Poles", (float) s.polesA },
                  { "Frequency", (float) c.frequency }, { "Input", 0.5f }, { "Output", 1.0f }, { "Mix", 1.0f } };
@@ -80,8 +86,9 @@ host::HostSettings settingsFor (const host::Edition& edition, const ResponseCase
              { "Mix", 1.0f } };
 }
 
-/** Input to output at a tone frequency, with input gain 1 and output gain 10. */
-d::Complex designedGain (const ResponseCase& c, double hz)
+/** Input to output at a tone frequency, with input gain 1 and output gain 10. The standard
+    edition levels its filter by the loudness gain its probe measures. */
+d::Complex designedGain (const host::Edition& edition, const ResponseCase& c, double hz)
 {
     const auto f = hz / sampleRate;
     const auto& s = c.section;
@@ -110,6 +117,9 @@ d::Complex designedGain (const ResponseCase& c, double hz)
         }
     }
 
+    if (isStandard (edition))
+        section *= d::loudnessCompensation (s.typeA, c.frequency, s.polesA * s.polesA, sampleRate);
+
     const auto drive = d::driveGain (d::cutoff (s.typeA, c.frequency, sampleRate));
     const auto wet = drive * section * d::outputChain (sampleRate, f) * 10.0;
     const auto poleBlend = std::min (4.0 * s.polesA * s.polesA, 1.0);
@@ -137,12 +147,12 @@ TEST_P (HostedResponse, SettledTonesFollowTheDesignedFilter)
 
         double loudest = -1000;
         for (const auto hz : toneFrequencies)
-            loudest = std::max (loudest, d::decibels (std::abs (designedGain (c, hz))));
+            loudest = std::max (loudest, d::decibels (std::abs (designedGain (edition, c, hz))));
 
         for (const auto hz : toneFrequencies)
         {
             const auto out = test_support::render (*instance, host::sine (hz, toneLevel, sampleRate, length), 512);
-            const auto designed = d::decibels (std::abs (designedGain (c, hz)));
+            const auto designed = d::decibels (std::abs (designedGain (edition, c, hz)));
             for (const auto* channel : { &out.left, &out.right })
             {
                 const auto measured = d::decibels (host::toneAmplitude (*channel, settled, hz, sampleRate) / toneLevel);
@@ -158,5 +168,5 @@ TEST_P (HostedResponse, SettledTonesFollowTheDesignedFilter)
 }
 
 INSTANTIATE_TEST_SUITE_P (Bundles, HostedResponse,
-                          testing::ValuesIn (host::editionsAmong ({ "JovraGarvo2", "JovraVesk2" })),
+                          testing::ValuesIn (host::editionsAmong ({ "JovraGarvo2", "Jovra2", "JovraVesk2" })),
                           [] (const testing::TestParamInfo<host::Edition>& info) { return std::string (info.param.name); });
