@@ -59,15 +59,6 @@ void runFilterStages (double& left, double& right, const FilterRecords& filter, 
                           s.applyGainDivisor, s.polesSquared);
 }
 
-void applyGain (double& left, double& right, double gain) noexcept
-{
-    if (gain != 1.0)
-    {
-        left *= gain;
-        right *= gain;
-    }
-}
-
 void processFilter (double& left, double& right, const FilterRecords& filter, const FilterSample& s,
                     double g) noexcept
 {

@@ -58,7 +58,14 @@ void runFilterStages (double& left, double& right, const FilterRecords& filter, 
                       double g) noexcept;
 
 /** Multiplies both channels by gain unless it is exactly 1. */
-void applyGain (double& left, double& right, double gain) noexcept;
+inline void applyGain (double& left, double& right, double gain) noexcept
+{
+    if (gain != 1.0)
+    {
+        left *= gain;
+        right *= gain;
+    }
+}
 
 /** A filter as the serial and crossfade arrangements run it: its sections, its compensation
     gain, then, for all but the EQ types (whose drive stage has no dry share), the blend with its

@@ -25,31 +25,19 @@ namespace
     /** An EQ-morph filter runs one stage whatever the resonance control says. */
     constexpr double eqPolesSquared = 0.25;
 
-    /** One filter's values for the whole block. */
-    struct FilterBlock
-    {
-        int type = 0;
-        bool enabled = false;
-        bool isEq = false;
-        bool isAnalog = false;
-        double gainDivisor = 1.0;
-        bool applyGainDivisor = false;
-        double trimGain = 1.0;
-        double drive = 0.0;
-
-        /** Biquad stages are designed for the digital and EQ types only. */
-        bool designsStages() const noexcept { return enabled && ! isAnalog; }
-    };
+    /** A filter's block values (type, switch, class flags, and from the block design its divisor,
+        flag, trim and drive) are a FilterSample that each sample copies and ramps. */
+    using FilterBlock = FilterSample;
 
     FilterBlock filterBlockOf (float typeRaw, float enabledRaw) noexcept
     {
-        const auto classes = filterSampleFor (choiceIndex (typeRaw, 0, numFilterTypes - 1), isOn (enabledRaw));
-        FilterBlock f;
-        f.type = classes.type;
-        f.enabled = classes.enabled;
-        f.isEq = classes.isEq;
-        f.isAnalog = classes.isAnalog;
-        return f;
+        return filterSampleFor (choiceIndex (typeRaw, 0, numFilterTypes - 1), isOn (enabledRaw));
+    }
+
+    /** Biquad stages are designed for the digital and EQ types only. */
+    bool designsStages (const FilterBlock& f) noexcept
+    {
+        return f.enabled && ! f.isAnalog;
     }
 
     /** The pole value: 0 for a filter that is off, one stage for an EQ type, else resonance^2. */
@@ -76,7 +64,7 @@ namespace
 
     void designBlock (FilterBlock& f, double frequency, double qScale, double fs, FilterStages& stages) noexcept
     {
-        if (f.designsStages())
+        if (designsStages (f))
             computeMorphTargetCoefficients (f.type, frequency, qScale, fs, stages[0], f.gainDivisor,
                                             f.applyGainDivisor, f.trimGain, f.drive);
     }
@@ -87,7 +75,7 @@ namespace
     void designSample (const FilterBlock& f, FilterSample& s, FilterStages& stages, bool redesign, double cutoff,
                        double fs, double w) noexcept
     {
-        if (! f.designsStages())
+        if (! designsStages (f))
             return;
 
         if (redesign)
@@ -116,15 +104,15 @@ namespace
     FilterSample filterSampleOf (const FilterBlock& f, const FilterRamps& ramps, double w, bool freqSmooth,
                                  double frequency) noexcept
     {
-        auto s = filterSampleFor (f.type, f.enabled);
+        auto s = f;
         s.polesSquared = ramps.polesSquared.at (w);
         s.wet = f.enabled ? std::min (4.0 * s.polesSquared, 1.0) : 1.0;
         s.qScale = ramps.qScale.at (w);
         s.trimGain = ramps.trimGain.at (w);
         s.drive = ramps.drive.at (w);
         s.compensationGain = ramps.compensationGain.at (w);
-        s.gainDivisor = freqSmooth && f.enabled ? gainDivisorFor (f.type, frequency) : f.gainDivisor;
-        s.applyGainDivisor = f.applyGainDivisor;
+        if (freqSmooth && f.enabled)
+            s.gainDivisor = gainDivisorFor (f.type, frequency);
         return s;
     }
 } // namespace
