@@ -1,6 +1,8 @@
 #include "ParameterState.h"
 
+#include "NumberText.h"
 #include "PluginVariant.h"
+#include "StateXmlGuard.h"
 
 #include <cmath>
 
@@ -33,17 +35,47 @@ void keepCurrentValuesOfMissingParameters (juce::AudioProcessorValueTreeState& p
     }
 }
 
-// "nan" parses as a number but cannot be limited to a range, and the value-tree state would hand
-// it on to the raw value the signal path reads. Such a value counts as absent: the default.
-void dropValuesThatAreNotNumbers (juce::AudioProcessorValueTreeState& parameters, juce::ValueTree& restored)
+// The value-tree state reads a stored value as a float without looking at it: "nan" would reach
+// the raw value the signal path reads, a number beyond the float range overflows the conversion
+// and an over-long exponent overflows JUCE's number reader. So each stored value of one of our
+// parameters is read here, safely, and replaced by the value the parameter will take (limited to
+// its range, snapped to its interval). Not a number counts as an absent value: the default.
+void limitStoredValues (juce::AudioProcessorValueTreeState& parameters, juce::ValueTree& restored)
 {
     for (auto child : restored)
     {
-        const auto* value = child.getPropertyPointer (valueProperty);
-        if (value != nullptr && std::isnan (static_cast<double> (*value))
-            && parameters.getParameter (child[idProperty].toString()) != nullptr)
+        auto* param = parameters.getParameter (child[idProperty].toString());
+        const auto* stored = child.getPropertyPointer (valueProperty);
+        if (param == nullptr || stored == nullptr)
+            continue;
+
+        const auto number = numberFromVar (*stored);
+        if (std::isnan (number))
+        {
             child.removeProperty (valueProperty, nullptr);
+            continue;
+        }
+
+        const auto& range = param->getNormalisableRange();
+        const auto limited = (float) juce::jlimit ((double) range.start, (double) range.end, number);
+        child.setProperty (valueProperty, param->convertFrom0to1 (param->convertTo0to1 (limited)), nullptr);
     }
+}
+
+// The blob as copyXmlToBinary writes it: magic number, length field, the text. A length field
+// that runs past the data is clipped to it; anything else that does not fit gives no text.
+juce::String stateText (const void* data, int sizeInBytes)
+{
+    constexpr juce::uint32 magic = 0x21324356;
+
+    if (data == nullptr || sizeInBytes <= 8 || juce::ByteOrder::littleEndianInt (data) != magic)
+        return {};
+
+    const auto length = (int) juce::ByteOrder::littleEndianInt (juce::addBytesToPointer (data, 4));
+    if (length <= 0)
+        return {};
+
+    return juce::String::fromUTF8 (static_cast<const char*> (data) + 8, juce::jmin (length, sizeInBytes - 8));
 }
 } // namespace
 
@@ -72,22 +104,20 @@ void loadParameterState (juce::AudioProcessor& processor,
                          const void* data,
                          int sizeInBytes)
 {
+    // The blob format is AudioProcessor::getXmlFromBinary's, read here so that the text can be
+    // screened before JUCE's XML parser sees it.
     juce::ignoreUnused (processor);
 
-    // Size, magic number and length field are checked by JUCE's reader, which also clips a
-    // length field that runs past the end of the data.
-    if (data == nullptr)
+    const auto text = stateText (data, sizeInBytes);
+    if (! isPlainStateXml (text))
         return;
 
-    const auto xml = juce::AudioProcessor::getXmlFromBinary (data, sizeInBytes);
-    if (xml == nullptr)
-        return;
-
-    if (! xml->getTagName().equalsIgnoreCase (stateType))
+    const auto xml = juce::parseXML (text);
+    if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase (stateType))
         return;
 
     auto restored = juce::ValueTree::fromXml (*xml);
-    dropValuesThatAreNotNumbers (parameters, restored);
+    limitStoredValues (parameters, restored);
     keepCurrentValuesOfMissingParameters (parameters, restored);
     parameters.replaceState (restored);
 }

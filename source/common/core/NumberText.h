@@ -1,0 +1,17 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+namespace jovra
+{
+
+/** The number a text begins with, read as juce::String::getDoubleValue reads it (leading white
+    space, "nan" and "inf" included, 0 when it begins with none), except that an exponent too long
+    for JUCE's reader, which gathers its digits in an int without a bound, saturates to infinity or
+    zero instead of overflowing. For texts that hosts or bank files hand us. */
+double numberFromText (const juce::String& text);
+
+/** A var's number as juce::var converts it, with texts read by numberFromText. */
+double numberFromVar (const juce::var& value);
+
+} // namespace jovra
