@@ -1,5 +1,7 @@
 #include "EqSlotBankJson.h"
 
+#include "core/NumberText.h"
+
 #include <cfloat>
 #include <cmath>
 
@@ -33,15 +35,41 @@ struct BankKeys
     juce::Identifier bakedDrive { "bakedDrive" }, bakedSplitHz { "bakedSplitHz" }, bakedTrimDb { "bakedTrimDb" };
 };
 
-// Mirrors how JUCE's parser enters strings (either quote, backslash escapes), so brackets in
-// names do not count; anything it would refuse earlier only makes this an overestimate.
-bool nestsDeeperThan (const juce::String& text, int limit)
+// JUCE's JSON reader recurses once per bracket and gathers a number's integer part and its
+// exponent in fixed-size integers without a bound, so more than 18 significant integer digits or
+// 9 significant exponent digits overflow (undefined behaviour), and a '-' before anything but a
+// digit reads that character's code as a digit. Texts with any of these are refused before the
+// reader sees them; no bank needs one. Strings are entered the way the reader enters them (either
+// quote, backslash escapes), so brackets and digits inside names do not count; anything it would
+// refuse earlier only makes this stricter.
+bool isSafeForJuceJson (const juce::String& text)
 {
+    constexpr int longestIntegerPart = 18, longestExponent = 9;
+    const auto isE = [] (juce::juce_wchar c) { return c == 'e' || c == 'E'; };
     int depth = 0;
-    juce::juce_wchar quote = 0;
+    juce::juce_wchar quote = 0, before = 0, beforeThat = 0; // the last two characters read
 
     for (auto p = text.getCharPointer(); ! p.isEmpty();)
     {
+        if (quote == 0 && p.isDigit())
+        {
+            const bool fraction = before == '.';
+            const bool exponent = isE (before) || ((before == '+' || before == '-') && isE (beforeThat));
+            int significant = 0;
+
+            for (bool leadingZeros = true; p.isDigit(); ++p)
+            {
+                leadingZeros = leadingZeros && *p == '0';
+                significant += leadingZeros ? 0 : 1;
+            }
+
+            if (! fraction && significant > (exponent ? longestExponent : longestIntegerPart))
+                return false;
+
+            before = beforeThat = '0';
+            continue;
+        }
+
         const auto c = p.getAndAdvance();
 
         if (quote != 0)
@@ -64,23 +92,30 @@ bool nestsDeeperThan (const juce::String& text, int limit)
         }
         else if (c == '[' || c == '{')
         {
-            if (++depth > limit)
-                return true;
+            if (++depth > maximumEqSlotBankJsonDepth)
+                return false;
         }
         else if ((c == ']' || c == '}') && depth > 0)
         {
             --depth;
         }
+        else if (c == '-' && ! isE (before) && ! p.findEndOfWhitespace().isDigit())
+        {
+            return false;
+        }
+
+        beforeThat = before;
+        before = c;
     }
 
-    return false;
+    return true;
 }
 
 // juce::var's number conversion, narrowed to float without leaving its range (out-of-range
 // double-to-float conversion is undefined); "nan" reads as 0 like any text without a number.
 float toFloat (const juce::var& value)
 {
-    const auto d = static_cast<double> (value);
+    const auto d = numberFromVar (value);
 
     if (std::isnan (d))
         return 0.0f;
@@ -166,7 +201,7 @@ EqFrameType eqFrameTypeFromName (const juce::String& name, EqFrameType current)
 
 bool parseEqSlotBankJson (const juce::String& text, EqSlotBank& bank)
 {
-    if (text.trim().isEmpty() || nestsDeeperThan (text, maximumEqSlotBankJsonDepth))
+    if (text.trim().isEmpty() || ! isSafeForJuceJson (text))
         return false;
 
     juce::var root;

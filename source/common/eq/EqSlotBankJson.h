@@ -14,11 +14,12 @@ EqFrameType eqFrameTypeFromName (const juce::String& name, EqFrameType current);
 constexpr int maximumEqSlotBankJsonDepth = 64;
 
 /** Applies a bank text (an array of slot entries, or an object whose "slots" is one) to bank.
-    Returns false, leaving bank untouched, when the text is blank, not JSON, nested too deeply or
-    of another shape. A valid text writes exactly the members its entries give: entries that are
+    Returns false, leaving bank untouched, when the text is blank, not JSON, nested too deeply,
+    holds a number longer than JUCE's reader can gather (over 18 integer or 9 exponent digits), or
+    is of another shape. A valid text writes exactly the members its entries give: entries that are
     not objects are skipped, unknown keys ignored, values converted the way juce::var converts
-    them and clamped to the slot's ranges, and an entry without "slotIndex" takes the next of
-    slots 0..7 in order. */
+    them (texts by numberFromText) and clamped to the slot's ranges, and an entry without
+    "slotIndex" takes the next of slots 0..7 in order. */
 bool parseEqSlotBankJson (const juce::String& text, EqSlotBank& bank);
 
 } // namespace jovra
