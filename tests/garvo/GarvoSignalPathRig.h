@@ -101,8 +101,11 @@ inline bool sameState (const jovra::GarvoSignalPath& a, const jovra::GarvoSignal
 
 inline bool sameBits (const Stereo& a, const Stereo& b)
 {
-    return a.size() == b.size() && std::memcmp (a.left.data(), b.left.data(), a.size() * sizeof (float)) == 0
-           && std::memcmp (a.right.data(), b.right.data(), a.size() * sizeof (float)) == 0;
+    // An empty vector's data() may be null, which memcmp must not be given even for no bytes.
+    return a.size() == b.size()
+           && (a.size() == 0
+               || (std::memcmp (a.left.data(), b.left.data(), a.size() * sizeof (float)) == 0
+                   && std::memcmp (a.right.data(), b.right.data(), a.size() * sizeof (float)) == 0));
 }
 
 } // namespace garvo_test

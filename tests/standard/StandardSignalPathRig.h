@@ -79,8 +79,11 @@ public:
 
 inline bool sameBits (const StereoSignal& a, const StereoSignal& b)
 {
-    return a.size() == b.size() && std::memcmp (a.left.data(), b.left.data(), a.size() * sizeof (float)) == 0
-           && std::memcmp (a.right.data(), b.right.data(), a.size() * sizeof (float)) == 0;
+    // An empty vector's data() may be null, which memcmp must not be given even for no bytes.
+    return a.size() == b.size()
+           && (a.size() == 0
+               || (std::memcmp (a.left.data(), b.left.data(), a.size() * sizeof (float)) == 0
+                   && std::memcmp (a.right.data(), b.right.data(), a.size() * sizeof (float)) == 0));
 }
 
 /** One filter's records, owned, for running the filter functions outside a processor. */

@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <new>
 
-// Sanitizers bring their own allocator; replacing malloc under them would mix two heaps.
+// Sanitizers bring their own allocator; replacing malloc under them would mix two heaps, and
+// ThreadSanitizer's runtime defines operator new itself. Their allocator reports every allocation
+// to hooks instead (below).
 #if defined(__has_feature)
     #if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer) || __has_feature(thread_sanitizer)
         #define JOVRA_SANITIZED_ALLOCATOR 1
@@ -44,7 +46,11 @@ inline void noteAllocation (std::size_t size) noexcept
     if (allocations++ == 0)
         firstAllocationSize = size;
 }
+} // namespace
 
+#if ! defined(JOVRA_SANITIZED_ALLOCATOR)
+namespace
+{
 inline void* rawAllocate (std::size_t size) noexcept
 {
 #if JOVRA_COUNT_C_ALLOCATIONS
@@ -108,10 +114,18 @@ void* allocateAlignedOrThrow (std::size_t size, std::align_val_t alignment)
     throw std::bad_alloc();
 }
 } // namespace
+#endif
 
 namespace test_support
 {
-bool countsCAllocations() noexcept { return JOVRA_COUNT_C_ALLOCATIONS != 0; }
+bool countsCAllocations() noexcept
+{
+#if defined(JOVRA_SANITIZED_ALLOCATOR)
+    return true;
+#else
+    return JOVRA_COUNT_C_ALLOCATIONS != 0;
+#endif
+}
 
 ScopedAllocationCounter::ScopedAllocationCounter() noexcept
 {
@@ -152,6 +166,17 @@ void free (void* p) noexcept { __libc_free (p); }
 }
 #endif
 
+#if defined(JOVRA_SANITIZED_ALLOCATOR)
+    #include <sanitizer/allocator_interface.h>
+namespace
+{
+void noteSanitizerAllocation (const volatile void*, std::size_t size) { noteAllocation (size); }
+void ignoreRelease (const volatile void*) {}
+
+// Installed during static initialisation, before any thread starts, as the interface asks.
+[[maybe_unused]] const int sanitizerHooks = __sanitizer_install_malloc_and_free_hooks (noteSanitizerAllocation, ignoreRelease);
+} // namespace
+#else
 void* operator new (std::size_t size) { return allocateOrThrow (size); }
 void* operator new[] (std::size_t size) { return allocateOrThrow (size); }
 void* operator new (std::size_t size, const std::nothrow_t&) noexcept { return allocateOrNull (size); }
@@ -179,3 +204,4 @@ void operator delete (void* p, std::align_val_t, const std::nothrow_t&) noexcept
 void operator delete[] (void* p, std::align_val_t, const std::nothrow_t&) noexcept { rawFree (p); }
 void operator delete (void* p, std::size_t, std::align_val_t) noexcept { rawFree (p); }
 void operator delete[] (void* p, std::size_t, std::align_val_t) noexcept { rawFree (p); }
+#endif

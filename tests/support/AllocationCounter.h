@@ -9,7 +9,7 @@
 namespace test_support
 {
 
-/** True when malloc, calloc and realloc are counted too (glibc without a sanitizer). */
+/** True when malloc, calloc and realloc are counted too (glibc, or a sanitizer's allocator). */
 bool countsCAllocations() noexcept;
 
 /** Arms the calling thread's counter for its lifetime; counters do not nest. */

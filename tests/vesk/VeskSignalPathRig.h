@@ -101,7 +101,8 @@ inline Stereo sine (size_t length, double normalisedFrequency, double amplitude)
 
 inline bool sameBits (const std::vector<float>& a, const std::vector<float>& b)
 {
-    return a.size() == b.size() && std::memcmp (a.data(), b.data(), a.size() * sizeof (float)) == 0;
+    // An empty vector's data() may be null, which memcmp must not be given even for no bytes.
+    return a.size() == b.size() && (a.empty() || std::memcmp (a.data(), b.data(), a.size() * sizeof (float)) == 0);
 }
 
 } // namespace jovra::test
