@@ -24,6 +24,7 @@ function(jovra_add_edition name)
         COPY_PLUGIN_AFTER_BUILD FALSE
         VST3_CATEGORIES Fx
         AU_MAIN_TYPE kAudioUnitType_Effect)
+    jovra_sanitize_plugin_module(${name}_VST3)
 
     set(dirs "${PROJECT_SOURCE_DIR}/source/${ED_FOLDER}")
     foreach(sub IN LISTS ED_COMMON)
