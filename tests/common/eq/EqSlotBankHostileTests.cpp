@@ -9,6 +9,7 @@
 
 #if JUCE_LINUX || JUCE_MAC
  #include <sys/stat.h>
+ #include <sys/wait.h>
  #include <unistd.h>
 #endif
 
@@ -70,15 +71,52 @@ TEST (EqSlotBankHostileJson, NumbersOfEveryUsableLengthRead)
 }
 
 #if JUCE_LINUX || JUCE_MAC
+bool sameBank (const EqSlotBank& a, const EqSlotBank& b)
+{
+    for (size_t i = 0; i < a.size(); ++i)
+    {
+        const auto &x = a[i], &y = b[i];
+        if (x.uiName != y.uiName || x.frameA != y.frameA || x.frameB != y.frameB || x.bakedMorph != y.bakedMorph
+            || x.frameAGainDb != y.frameAGainDb || x.frameAReso != y.frameAReso || x.frameBGainDb != y.frameBGainDb
+            || x.frameBReso != y.frameBReso || x.bakedDrive != y.bakedDrive || x.bakedSplitHz != y.bakedSplitHz
+            || x.bakedTrimDb != y.bakedTrimDb)
+            return false;
+    }
+    return true;
+}
+
+// Root reads any file whatever its mode (and CI runs as root), so there the load runs in a child
+// process that first gives up root for the unprivileged "nobody".
 TEST (EqSlotBankUnreadableFile, FileWithoutReadPermissionLeavesTheBuiltInBank)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root reads any file";
-
     const auto file = juce::File::createTempFile (".json");
     ASSERT_TRUE (file.replaceWithText ("[ { \"uiName\": \"Unreadable\" } ]"));
     ASSERT_EQ (::chmod (file.getFullPathName().toRawUTF8(), 0), 0);
-    test::expectSameBank (loadEqSlotBank (file), test::builtInBankTable());
+
+    if (::geteuid() != 0)
+    {
+        test::expectSameBank (loadEqSlotBank (file), test::builtInBankTable());
+    }
+    else
+    {
+        const auto expected = test::builtInBankTable();
+        const pid_t child = ::fork();
+        ASSERT_NE (child, -1);
+
+        if (child == 0)
+        {
+            constexpr uid_t nobody = 65534;
+            if (::setgid (nobody) != 0 || ::setuid (nobody) != 0)
+                ::_exit (2);
+            ::_exit (sameBank (loadEqSlotBank (file), expected) ? 0 : 1);
+        }
+
+        int status = 0;
+        ASSERT_EQ (::waitpid (child, &status, 0), child);
+        ASSERT_TRUE (WIFEXITED (status));
+        EXPECT_EQ (WEXITSTATUS (status), 0) << "1: the unreadable file changed the bank, 2: could not drop root";
+    }
+
     file.deleteFile();
 }
 #endif
