@@ -71,20 +71,6 @@ TEST (EqSlotBankHostileJson, NumbersOfEveryUsableLengthRead)
 }
 
 #if JUCE_LINUX || JUCE_MAC
-bool sameBank (const EqSlotBank& a, const EqSlotBank& b)
-{
-    for (size_t i = 0; i < a.size(); ++i)
-    {
-        const auto &x = a[i], &y = b[i];
-        if (x.uiName != y.uiName || x.frameA != y.frameA || x.frameB != y.frameB || x.bakedMorph != y.bakedMorph
-            || x.frameAGainDb != y.frameAGainDb || x.frameAReso != y.frameAReso || x.frameBGainDb != y.frameBGainDb
-            || x.frameBReso != y.frameBReso || x.bakedDrive != y.bakedDrive || x.bakedSplitHz != y.bakedSplitHz
-            || x.bakedTrimDb != y.bakedTrimDb)
-            return false;
-    }
-    return true;
-}
-
 // Root reads any file whatever its mode (and CI runs as root), so there the load runs in a child
 // process that first gives up root for the unprivileged "nobody".
 TEST (EqSlotBankUnreadableFile, FileWithoutReadPermissionLeavesTheBuiltInBank)
@@ -99,7 +85,6 @@ TEST (EqSlotBankUnreadableFile, FileWithoutReadPermissionLeavesTheBuiltInBank)
     }
     else
     {
-        const auto expected = test::builtInBankTable();
         const pid_t child = ::fork();
         ASSERT_NE (child, -1);
 
@@ -108,7 +93,9 @@ TEST (EqSlotBankUnreadableFile, FileWithoutReadPermissionLeavesTheBuiltInBank)
             constexpr uid_t nobody = 65534;
             if (::setgid (nobody) != 0 || ::setuid (nobody) != 0)
                 ::_exit (2);
-            ::_exit (sameBank (loadEqSlotBank (file), expected) ? 0 : 1);
+            // The child's expectations print there; its exit status carries the verdict.
+            test::expectSameBank (loadEqSlotBank (file), test::builtInBankTable());
+            ::_exit (::testing::Test::HasFailure() ? 1 : 0);
         }
 
         int status = 0;
