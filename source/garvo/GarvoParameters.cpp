@@ -31,7 +31,40 @@ const FilterTypeNames& namesOf (int type)
 {
     return (type >= 0 && type < numFilterTypes) ? filterTypeNames[type] : filterTypeNames[0];
 }
+
+using namespace parameter_kinds;
 } // namespace
+
+constexpr ParameterTable<GarvoControls, numGarvoParameters> garvoParameterTable { {
+    { ids::filterTypeA, "Filter Type A", choice, 0, 2, &GarvoControls::filterTypeA, makeFilterTypeChoices },
+    { ids::filterAEnabled, "Filter A Enabled", toggle, 1, 2, &GarvoControls::filterAEnabled },
+    { ids::polesA, "Poles A", level, 0.5f, 2, &GarvoControls::polesA },
+    { ids::filterTypeB, "Filter Type B", choice, 2, 2, &GarvoControls::filterTypeB, makeFilterTypeChoices },
+    { ids::filterBEnabled, "Filter B Enabled", toggle, 0, 2, &GarvoControls::filterBEnabled },
+    { ids::polesB, "Poles B", level, 0.5f, 2, &GarvoControls::polesB },
+    { ids::routingMode, "Routing Mode", toggle, 0, 2, &GarvoControls::routingMode },
+    { ids::lfoASpeed, "LFO A Speed", level, 0.25f, 2, &GarvoControls::lfoASpeed },
+    { ids::lfoADepth, "LFO A Depth", level, 0, 2, &GarvoControls::lfoADepth },
+    { ids::lfoASync, "LFO A Sync", toggle, 0, 2, &GarvoControls::lfoASync },
+    { ids::lfoBSpeed, "LFO B Speed", level, 0.25f, 2, &GarvoControls::lfoBSpeed },
+    { ids::lfoBDepth, "LFO B Depth", level, 0, 2, &GarvoControls::lfoBDepth },
+    { ids::lfoBSync, "LFO B Sync", toggle, 0, 2, &GarvoControls::lfoBSync },
+    { ids::lfoLink, "LFO Link", toggle, 0, 2, &GarvoControls::lfoLink },
+    { ids::morphEnabled, "Morph Enabled", toggle, 0, 2, &GarvoControls::morphEnabled },
+    { ids::morph, "Morph", level, 0, 2, &GarvoControls::morph },
+    { ids::morphLfoSpeed, "Morph LFO Speed", level, 0.25f, 2, &GarvoControls::morphLfoSpeed },
+    { ids::morphLfoDepth, "Morph LFO Depth", level, 0, 2, &GarvoControls::morphLfoDepth },
+    { ids::morphLfoSync, "Morph LFO Sync", toggle, 0, 2, &GarvoControls::morphLfoSync },
+    { ids::frequency, "Frequency", level, 0.5f, 2, &GarvoControls::frequency },
+    { ids::input, "Input", level, 0.5f, 2, &GarvoControls::input },
+    { ids::output, "Output", level, 1, 2, &GarvoControls::output },
+    { ids::mix, "Mix", level, 1, 2, &GarvoControls::mix },
+    { ids::jOutputStage, "JOutputStage", toggle, 0, 2, &GarvoControls::jOutputStage },
+    { ids::bypass, "Bypass", toggle, 0, 2, &GarvoControls::bypass },
+    { ids::freqSmooth, "Freq Smooth", toggle, 0, 2, &GarvoControls::freqSmooth },
+    { ids::morphSmooth2, "Morph Smooth 2", toggle, 0, 2, &GarvoControls::morphSmooth2 },
+    { ids::morphSmooth3, "Morph Smooth 3", toggle, 0, 2, &GarvoControls::morphSmooth3 },
+} };
 
 juce::StringArray makeFilterTypeChoices()
 {

@@ -1,6 +1,5 @@
 #include "StandardParameters.h"
 
-
 namespace jovra
 {
 
@@ -37,7 +36,42 @@ const FixedTypeNames* fixedNamesOf (int type)
 }
 
 int bankSlotOf (int type) { return (type >= 4 && type <= 11) ? type - 4 : 0; }
+
+juce::StringArray filterTypeChoices() { return makeFilterTypeChoices(); }
+
+using namespace parameter_kinds;
 } // namespace
+
+constexpr ParameterTable<StandardControls, numStandardParameters> standardParameterTable { {
+    { ids::filterTypeA, "Filter Type A", choice, 0, 2, &StandardControls::filterTypeA, filterTypeChoices },
+    { ids::filterAEnabled, "Filter A Enabled", toggle, 1, 1, &StandardControls::filterAEnabled },
+    { ids::filterTypeB, "Filter Type B", choice, 2, 2, &StandardControls::filterTypeB, filterTypeChoices },
+    { ids::filterBEnabled, "Filter B Enabled", toggle, 0, 1, &StandardControls::filterBEnabled },
+    { ids::morphEnabled, "Morph Enabled", toggle, 0, 1, &StandardControls::morphEnabled },
+    { ids::morph, "Morph", level, 0, 1, &StandardControls::morph },
+    { ids::envMode, "Envelope Mode", choice, 0, 1, &StandardControls::envMode, makeEnvModeChoices },
+    { ids::envAmount, "Envelope Amount", level, 0, 1, &StandardControls::envAmount, nullptr, -1.0f },
+    { ids::envAttack, "Envelope Attack", level, 0.2f, 1, &StandardControls::envAttack },
+    { ids::envRelease, "Envelope Release", level, 0.35f, 1, &StandardControls::envRelease },
+    { ids::envSensitivity, "Envelope Sensitivity", level, 0.55f, 1, &StandardControls::envSensitivity },
+    { ids::envShape, "Envelope Shape", level, 0.5f, 1, &StandardControls::envShape },
+    { ids::lfoTarget, "LFO Target", choice, 0, 1, &StandardControls::lfoTarget, makeLfoTargetChoices },
+    { ids::bypass, "Bypass", toggle, 0, 1, &StandardControls::bypass },
+    { ids::mix, "Mix", level, 1, 1, &StandardControls::mix },
+    { ids::frequency, "Frequency", level, 0.5f, 1, &StandardControls::frequency },
+    { ids::output, "Output", level, 1, 1, &StandardControls::output },
+    { ids::input, "Input", level, 0.5f, 1, &StandardControls::input },
+    { ids::resonance, "Resonance", level, 0.5f, 1, &StandardControls::resonance },
+    { ids::eqQA, "EQ Q A", level, 0.5f, 1, &StandardControls::eqQA },
+    { ids::eqQB, "EQ Q B", level, 0.5f, 1, &StandardControls::eqQB },
+    { ids::jOutputStage, "JOutputStage", toggle, 0, 1, &StandardControls::jOutputStage },
+    { ids::lfoSpeed, "LFO Speed", level, 0.25f, 1, &StandardControls::lfoSpeed },
+    { ids::lfoDepth, "LFO Depth", level, 0, 1, &StandardControls::lfoDepth },
+    { ids::lfoSync, "LFO Sync", toggle, 0, 1, &StandardControls::lfoSync },
+    { ids::freqSmooth, "Freq Smooth", toggle, 0, 1, &StandardControls::freqSmooth },
+    { ids::morphSmooth2, "Morph Smooth 2", toggle, 0, 2, &StandardControls::morphSmooth2 },
+    { ids::morphSmooth3, "Morph Smooth 3", toggle, 0, 2, &StandardControls::morphSmooth3 },
+} };
 
 juce::StringArray makeFilterTypeChoices (const EqSlotBank& bank)
 {
@@ -53,6 +87,8 @@ juce::StringArray makeFilterTypeChoices (const EqSlotBank& bank)
 }
 
 juce::StringArray makeEnvModeChoices() { return { "Peak", "RMS", "Punch", "AR" }; }
+
+juce::StringArray makeLfoTargetChoices() { return { "Cutoff", "Morph", "Both" }; }
 
 juce::String getFilterTypeLcdName (int type, const EqSlotBank& bank)
 {

@@ -1,30 +1,28 @@
 #pragma once
 
+#include "core/ControlValues.h"
 #include "core/RawParameterReader.h"
 
 namespace jovra
 {
 
-/** The raw values of the eight parameters as one block sees them. A field starts at its
-    parameter's default, which is what a non-finite raw value reads as. */
+/** The raw values of the eight parameters as one block sees them, in the order a block reads
+    them. A record starts with every field at its parameter's default (from the parameter table),
+    which is also what a non-finite raw value reads as. */
 struct VeskControls
 {
-    float filterType = 0.0f;
-    float bypass = 0.0f;
-    float freqSmooth = 0.0f;
-    float mix = 1.0f;
-    float input = 0.5f;
-    float frequency = 0.5f;
-    float output = 1.0f;
-    float poles = 0.5f;
+    VeskControls() noexcept;
+
+    float filterType {};
+    float bypass {};
+    float freqSmooth {};
+    float mix {};
+    float input {};
+    float frequency {};
+    float output {};
+    float poles {};
 };
 
-/** Reads the eight controls in the order a block takes them: filterType, bypass, freqSmooth,
-    mix, input, frequency, output, poles. */
-class VeskControlReader final : public RawParameterReader<VeskControls, 8>
-{
-public:
-    explicit VeskControlReader (juce::AudioProcessorValueTreeState& parameters);
-};
+inline constexpr size_t numVeskParameters = 8;
 
 } // namespace jovra

@@ -5,6 +5,7 @@
 #include "dsp/FilterCoefficientDesign.h"
 #include "dsp/HostSamples.h"
 #include "dsp/InputStage.h"
+#include "dsp/LevelControls.h"
 #include "dsp/RampPair.h"
 
 #include <algorithm>
@@ -17,24 +18,8 @@ namespace
 {
     constexpr int notchType = 3; // the last of the Vesk's four types
 
-    bool isOn (float raw) noexcept { return raw > 0.5f; }
-
     /** The choice index truncated toward zero, held to lowpass..notch (anything unordered is 0). */
-    int filterTypeIndex (float raw) noexcept
-    {
-        return raw > 0.0f ? static_cast<int> (std::min (raw, static_cast<float> (notchType))) : 0;
-    }
-
-    /** 0.1 to 10, 1.0 at the default 0.5. */
-    double inputGainFor (float input) noexcept
-    {
-        return std::pow (10.0, 2.0 * static_cast<double> (input) - 1.0);
-    }
-
-    double outputGainFor (float output) noexcept
-    {
-        return static_cast<double> (output) * 10.0;
-    }
+    int filterTypeIndex (float raw) noexcept { return choiceIndex (raw, 0, notchType); }
 
     double squared (float x) noexcept
     {
@@ -71,8 +56,8 @@ void VeskSignalPath::process (float* left, float* right, int numSamples, const V
     computeMorphTargetCoefficients (type, frequency, fs, first, gainDivisor, applyGainDivisor, trimGain);
 
     shiftRamp (mixPrev, mixCur, c.mix);
-    shiftRamp (inputGainPrev, inputGainCur, inputGainFor (c.input));
-    shiftRamp (outputGainPrev, outputGainCur, outputGainFor (c.output));
+    shiftRamp (inputGainPrev, inputGainCur, inputGainFor (c.input, false));
+    shiftRamp (outputGainPrev, outputGainCur, outputGainFor (c.output, false));
     shiftRamp (polesSquaredPrev, polesSquaredCur, squared (c.poles));
 
     designOutputLowpass (outputLowpass1, fs);
