@@ -12,7 +12,7 @@ function(jovra_add_edition name)
         PRODUCT_NAME "${name}"
         COMPANY_NAME "Orrowick"
         BUNDLE_ID "com.orrowick.${name}"
-        VERSION 2.1.1
+        VERSION ${PROJECT_VERSION}
         PLUGIN_MANUFACTURER_CODE Jvra
         PLUGIN_CODE ${ED_PLUGIN_CODE}
         FORMATS VST3 AU

@@ -1,12 +1,10 @@
 #pragma once
 
 // The Garvo edition's descriptor values, compiled into the common descriptor code.
+// Its name and plug-in code are the build's (JucePlugin_Name, JucePlugin_PluginCode), set in CMake.
 namespace jovra::edition
 {
 inline constexpr const char* id = "garvo";
-inline constexpr const char* displayName = "JovraGarvo2";
-inline constexpr const char* bundleName = "JovraGarvo2";
-inline constexpr const char* pluginCode = "JV2G";
 inline constexpr int width = 1200;
 inline constexpr int height = 450;
 inline constexpr const char* features[] = { "dual-filter", "dual-lfo", "morph", "freq-smooth", "eq-morph", "routing" };

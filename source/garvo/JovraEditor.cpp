@@ -71,20 +71,20 @@ JovraEditor::JovraEditor (JovraProcessor& p)
     addAndMakeVisible (morphSmooth2Button);
     addAndMakeVisible (morphSmooth3Button);
 
-    bindToggleButton (filterAEnableButton.onClick, "filterAEnabled");
-    bindToggleButton (filterBEnableButton.onClick, "filterBEnabled");
-    bindToggleButton (routingButton.onClick, "routingMode");
-    bindToggleButton (lfoASyncButton.onClick, "lfoASync");
-    bindToggleButton (lfoBSyncButton.onClick, "lfoBSync");
-    bindToggleButton (lfoLinkButton.onClick, "lfoLink");
-    bindToggleButton (morphEnableButton.onClick, "morphEnabled");
-    bindToggleButton (morphLfoSyncButton.onClick, "morphLfoSync");
-    bindToggleButton (outputStageButton.onClick, "jOutputStage");
-    bindToggleButton (bypassButton.onClick, "bypass");
-    bindToggleButton (freqSmoothButton.onClick, "freqSmooth");
+    bindToggleButton (filterAEnableButton.onClick, ids::filterAEnabled);
+    bindToggleButton (filterBEnableButton.onClick, ids::filterBEnabled);
+    bindToggleButton (routingButton.onClick, ids::routingMode);
+    bindToggleButton (lfoASyncButton.onClick, ids::lfoASync);
+    bindToggleButton (lfoBSyncButton.onClick, ids::lfoBSync);
+    bindToggleButton (lfoLinkButton.onClick, ids::lfoLink);
+    bindToggleButton (morphEnableButton.onClick, ids::morphEnabled);
+    bindToggleButton (morphLfoSyncButton.onClick, ids::morphLfoSync);
+    bindToggleButton (outputStageButton.onClick, ids::jOutputStage);
+    bindToggleButton (bypassButton.onClick, ids::bypass);
+    bindToggleButton (freqSmoothButton.onClick, ids::freqSmooth);
 
-    morphSmooth2Button.onClick = [this] { selectExclusiveSmoothing (processorRef.parameters, "morphSmooth2", "morphSmooth3"); };
-    morphSmooth3Button.onClick = [this] { selectExclusiveSmoothing (processorRef.parameters, "morphSmooth3", "morphSmooth2"); };
+    morphSmooth2Button.onClick = [this] { selectExclusiveSmoothing (processorRef.parameters, ids::morphSmooth2, ids::morphSmooth3); };
+    morphSmooth3Button.onClick = [this] { selectExclusiveSmoothing (processorRef.parameters, ids::morphSmooth3, ids::morphSmooth2); };
 
     const auto bindTypeButtons = [this] (auto& buttons, const juce::String& parameterId, int firstType)
     {
@@ -95,25 +95,25 @@ JovraEditor::JovraEditor (JovraProcessor& p)
         }
     };
 
-    bindTypeButtons (filterATypeButtons, "filterTypeA", 0);
-    bindTypeButtons (filterAEqButtons, "filterTypeA", 4);
-    bindTypeButtons (filterBTypeButtons, "filterTypeB", 0);
-    bindTypeButtons (filterBEqButtons, "filterTypeB", 4);
+    bindTypeButtons (filterATypeButtons, ids::filterTypeA, 0);
+    bindTypeButtons (filterAEqButtons, ids::filterTypeA, 4);
+    bindTypeButtons (filterBTypeButtons, ids::filterTypeB, 0);
+    bindTypeButtons (filterBEqButtons, ids::filterTypeB, 4);
 
     auto& state = processorRef.parameters;
-    frequencyAttachment = std::make_unique<Attachment> (state, "frequency", frequencyKnob);
-    polesAAttachment = std::make_unique<Attachment> (state, "polesA", polesAKnob);
-    polesBAttachment = std::make_unique<Attachment> (state, "polesB", polesBKnob);
-    lfoASpeedAttachment = std::make_unique<Attachment> (state, "lfoASpeed", lfoASpeedKnob);
-    lfoADepthAttachment = std::make_unique<Attachment> (state, "lfoADepth", lfoADepthKnob);
-    lfoBSpeedAttachment = std::make_unique<Attachment> (state, "lfoBSpeed", lfoBSpeedKnob);
-    lfoBDepthAttachment = std::make_unique<Attachment> (state, "lfoBDepth", lfoBDepthKnob);
-    morphAttachment = std::make_unique<Attachment> (state, "morph", morphKnob);
-    morphLfoSpeedAttachment = std::make_unique<Attachment> (state, "morphLfoSpeed", morphLfoSpeedKnob);
-    morphLfoDepthAttachment = std::make_unique<Attachment> (state, "morphLfoDepth", morphLfoDepthKnob);
-    inputAttachment = std::make_unique<Attachment> (state, "input", inputKnob);
-    outputAttachment = std::make_unique<Attachment> (state, "output", outputKnob);
-    mixAttachment = std::make_unique<Attachment> (state, "mix", mixKnob);
+    frequencyAttachment = std::make_unique<Attachment> (state, ids::frequency, frequencyKnob);
+    polesAAttachment = std::make_unique<Attachment> (state, ids::polesA, polesAKnob);
+    polesBAttachment = std::make_unique<Attachment> (state, ids::polesB, polesBKnob);
+    lfoASpeedAttachment = std::make_unique<Attachment> (state, ids::lfoASpeed, lfoASpeedKnob);
+    lfoADepthAttachment = std::make_unique<Attachment> (state, ids::lfoADepth, lfoADepthKnob);
+    lfoBSpeedAttachment = std::make_unique<Attachment> (state, ids::lfoBSpeed, lfoBSpeedKnob);
+    lfoBDepthAttachment = std::make_unique<Attachment> (state, ids::lfoBDepth, lfoBDepthKnob);
+    morphAttachment = std::make_unique<Attachment> (state, ids::morph, morphKnob);
+    morphLfoSpeedAttachment = std::make_unique<Attachment> (state, ids::morphLfoSpeed, morphLfoSpeedKnob);
+    morphLfoDepthAttachment = std::make_unique<Attachment> (state, ids::morphLfoDepth, morphLfoDepthKnob);
+    inputAttachment = std::make_unique<Attachment> (state, ids::input, inputKnob);
+    outputAttachment = std::make_unique<Attachment> (state, ids::output, outputKnob);
+    mixAttachment = std::make_unique<Attachment> (state, ids::mix, mixKnob);
 
     // Show the current parameters before the first tick.
     updateDisplay();

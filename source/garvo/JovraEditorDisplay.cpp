@@ -39,31 +39,31 @@ void JovraEditor::updateDisplay()
     const auto raw = [&state] (const char* parameterId) { return readoutValue (state, parameterId); };
     const auto on = [&raw] (const char* parameterId) { return raw (parameterId) > 0.5f; };
 
-    const int typeA = filterTypeFromRaw (raw ("filterTypeA"));
-    const int typeB = filterTypeFromRaw (raw ("filterTypeB"));
-    const bool filterAOn = on ("filterAEnabled");
-    const bool filterBOn = on ("filterBEnabled");
-    const bool morphOn = on ("morphEnabled");
-    const bool parallel = on ("routingMode");
-    const bool link = on ("lfoLink");
-    const float frequency = raw ("frequency");
-    const float polesA = raw ("polesA");
-    const float polesB = raw ("polesB");
-    const float output = raw ("output");
-    const float mix = raw ("mix");
-    const float input = raw ("input");
-    const bool bypass = on ("bypass");
-    const bool outputStage = on ("jOutputStage");
-    const bool freqSmooth = on ("freqSmooth");
-    const bool lfoASync = on ("lfoASync");
-    const bool lfoBSync = on ("lfoBSync");
-    const float lfoASpeed = raw ("lfoASpeed");
-    const float lfoADepth = raw ("lfoADepth");
-    const float lfoBSpeed = raw ("lfoBSpeed");
-    const float lfoBDepth = raw ("lfoBDepth");
-    const float morphLfoDepth = raw ("morphLfoDepth");
-    const bool morphLfoSync = on ("morphLfoSync");
-    const float morphLfoSpeed = raw ("morphLfoSpeed");
+    const int typeA = filterTypeFromRaw (raw (ids::filterTypeA));
+    const int typeB = filterTypeFromRaw (raw (ids::filterTypeB));
+    const bool filterAOn = on (ids::filterAEnabled);
+    const bool filterBOn = on (ids::filterBEnabled);
+    const bool morphOn = on (ids::morphEnabled);
+    const bool parallel = on (ids::routingMode);
+    const bool link = on (ids::lfoLink);
+    const float frequency = raw (ids::frequency);
+    const float polesA = raw (ids::polesA);
+    const float polesB = raw (ids::polesB);
+    const float output = raw (ids::output);
+    const float mix = raw (ids::mix);
+    const float input = raw (ids::input);
+    const bool bypass = on (ids::bypass);
+    const bool outputStage = on (ids::jOutputStage);
+    const bool freqSmooth = on (ids::freqSmooth);
+    const bool lfoASync = on (ids::lfoASync);
+    const bool lfoBSync = on (ids::lfoBSync);
+    const float lfoASpeed = raw (ids::lfoASpeed);
+    const float lfoADepth = raw (ids::lfoADepth);
+    const float lfoBSpeed = raw (ids::lfoBSpeed);
+    const float lfoBDepth = raw (ids::lfoBDepth);
+    const float morphLfoDepth = raw (ids::morphLfoDepth);
+    const bool morphLfoSync = on (ids::morphLfoSync);
+    const float morphLfoSpeed = raw (ids::morphLfoSpeed);
 
     // The depth thresholds compare in single precision: a depth of exactly 0.001 reads as off.
     constexpr float depthThreshold = 0.001f;
@@ -84,9 +84,9 @@ void JovraEditor::updateDisplay()
         title << " JOUT";
     if (freqSmooth)
         title << " SM1";
-    if (on ("morphSmooth2"))
+    if (on (ids::morphSmooth2))
         title << " SM2";
-    if (on ("morphSmooth3"))
+    if (on (ids::morphSmooth3))
         title << " SM3";
 
     const auto filterValues = "FRQ:" + juce::String (frequency * 100.0f, 1) + "%"
@@ -140,8 +140,8 @@ void JovraEditor::updateDisplay()
     outputStageLed.setLit (outputStage);
     bypassLed.setLit (bypass);
     freqSmoothButton.setLit (freqSmooth);
-    morphSmooth2Button.setLit (on ("morphSmooth2"));
-    morphSmooth3Button.setLit (on ("morphSmooth3"));
+    morphSmooth2Button.setLit (on (ids::morphSmooth2));
+    morphSmooth3Button.setLit (on (ids::morphSmooth3));
 
     // While linked, LFO B follows LFO A: its own rate and depth controls are dimmed and locked
     // (its lamp keeps showing its own sync switch).

@@ -97,7 +97,7 @@ void JovraEditor::paint (juce::Graphics& g)
 {
     paintEditorBackground (g, background);
 
-    const bool parallel = processorRef.parameters.getRawParameterValue ("routingMode")->load() > 0.5f;
+    const bool parallel = processorRef.parameters.getRawParameterValue (ids::routingMode)->load() > 0.5f;
 
     for (const auto& caption : captions)
     {

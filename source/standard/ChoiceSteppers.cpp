@@ -1,5 +1,7 @@
 #include "ChoiceSteppers.h"
 
+#include "StandardParameters.h"
+
 namespace jovra
 {
 
@@ -9,7 +11,7 @@ namespace jovra
 
 void stepLfoTarget (juce::AudioProcessorValueTreeState& state)
 {
-    if (auto* parameter = state.getParameter ("lfoTarget"))
+    if (auto* parameter = state.getParameter (ids::lfoTarget))
     {
         const float v = parameter->getValue();
         const int index = juce::jlimit (0, 2, static_cast<int> (v + v + 0.5f));
@@ -19,7 +21,7 @@ void stepLfoTarget (juce::AudioProcessorValueTreeState& state)
 
 void stepEnvMode (juce::AudioProcessorValueTreeState& state)
 {
-    if (auto* parameter = state.getParameter ("envMode"))
+    if (auto* parameter = state.getParameter (ids::envMode))
     {
         const double v = parameter->getValue();
         const int index = juce::jlimit (0, 3, static_cast<int> (v * 3.0 + 0.5));

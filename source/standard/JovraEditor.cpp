@@ -44,10 +44,10 @@ JovraEditor::JovraEditor (JovraProcessor& p)
     const auto toggle = [this] (const char* parameterId)
     { return [this, parameterId] { toggleBoolParameter (processorRef.parameters, parameterId); }; };
 
-    bypassButton.onClick = toggle ("bypass");
-    outputStageButton.onClick = toggle ("jOutputStage");
-    lfoSyncButton.onClick = toggle ("lfoSync");
-    morphEnableButton.onClick = toggle ("morphEnabled");
+    bypassButton.onClick = toggle (ids::bypass);
+    outputStageButton.onClick = toggle (ids::jOutputStage);
+    lfoSyncButton.onClick = toggle (ids::lfoSync);
+    morphEnableButton.onClick = toggle (ids::morphEnabled);
 
     filterATypeKnob.setRange (0.0, lastFilterKnobPosition, 1.0);
     filterATypeKnob.onValueChange = [this]
@@ -64,27 +64,27 @@ JovraEditor::JovraEditor (JovraProcessor& p)
 
     lfoTargetButton.onClick = [this] { stepLfoTarget (processorRef.parameters); };
     envModeButton.onClick = [this] { stepEnvMode (processorRef.parameters); };
-    freqSmoothButton.onClick = toggle ("freqSmooth");
-    morphSmooth2Button.onClick = [this] { selectExclusiveSmoothing (processorRef.parameters, "morphSmooth2", "morphSmooth3"); };
-    morphSmooth3Button.onClick = [this] { selectExclusiveSmoothing (processorRef.parameters, "morphSmooth3", "morphSmooth2"); };
+    freqSmoothButton.onClick = toggle (ids::freqSmooth);
+    morphSmooth2Button.onClick = [this] { selectExclusiveSmoothing (processorRef.parameters, ids::morphSmooth2, ids::morphSmooth3); };
+    morphSmooth3Button.onClick = [this] { selectExclusiveSmoothing (processorRef.parameters, ids::morphSmooth3, ids::morphSmooth2); };
 
     auto& state = processorRef.parameters;
 
-    frequencyAttachment = std::make_unique<Attachment> (state, "frequency", frequencyKnob);
-    resonanceAttachment = std::make_unique<Attachment> (state, "resonance", resonanceKnob);
-    eqQAAttachment = std::make_unique<Attachment> (state, "eqQA", eqQAKnob);
-    eqQBAttachment = std::make_unique<Attachment> (state, "eqQB", eqQBKnob);
-    outputAttachment = std::make_unique<Attachment> (state, "output", outputKnob);
-    mixAttachment = std::make_unique<Attachment> (state, "mix", mixKnob);
-    inputAttachment = std::make_unique<Attachment> (state, "input", inputKnob);
-    envAmountAttachment = std::make_unique<Attachment> (state, "envAmount", envAmountKnob);
-    envAttackAttachment = std::make_unique<Attachment> (state, "envAttack", envAttackKnob);
-    envReleaseAttachment = std::make_unique<Attachment> (state, "envRelease", envReleaseKnob);
-    envSensitivityAttachment = std::make_unique<Attachment> (state, "envSensitivity", envSensitivityKnob);
-    envShapeAttachment = std::make_unique<Attachment> (state, "envShape", envShapeKnob);
-    lfoSpeedAttachment = std::make_unique<Attachment> (state, "lfoSpeed", lfoSpeedKnob);
-    lfoDepthAttachment = std::make_unique<Attachment> (state, "lfoDepth", lfoDepthKnob);
-    morphAttachment = std::make_unique<Attachment> (state, "morph", morphKnob);
+    frequencyAttachment = std::make_unique<Attachment> (state, ids::frequency, frequencyKnob);
+    resonanceAttachment = std::make_unique<Attachment> (state, ids::resonance, resonanceKnob);
+    eqQAAttachment = std::make_unique<Attachment> (state, ids::eqQA, eqQAKnob);
+    eqQBAttachment = std::make_unique<Attachment> (state, ids::eqQB, eqQBKnob);
+    outputAttachment = std::make_unique<Attachment> (state, ids::output, outputKnob);
+    mixAttachment = std::make_unique<Attachment> (state, ids::mix, mixKnob);
+    inputAttachment = std::make_unique<Attachment> (state, ids::input, inputKnob);
+    envAmountAttachment = std::make_unique<Attachment> (state, ids::envAmount, envAmountKnob);
+    envAttackAttachment = std::make_unique<Attachment> (state, ids::envAttack, envAttackKnob);
+    envReleaseAttachment = std::make_unique<Attachment> (state, ids::envRelease, envReleaseKnob);
+    envSensitivityAttachment = std::make_unique<Attachment> (state, ids::envSensitivity, envSensitivityKnob);
+    envShapeAttachment = std::make_unique<Attachment> (state, ids::envShape, envShapeKnob);
+    lfoSpeedAttachment = std::make_unique<Attachment> (state, ids::lfoSpeed, lfoSpeedKnob);
+    lfoDepthAttachment = std::make_unique<Attachment> (state, ids::lfoDepth, lfoDepthKnob);
+    morphAttachment = std::make_unique<Attachment> (state, ids::morph, morphKnob);
 
     // The window opens with knob positions, lamps and LCD lines already set.
     updateDisplay();
@@ -105,10 +105,10 @@ void JovraEditor::timerCallback()
 void JovraEditor::applyFilterKnob (bool filterA, double knobValue)
 {
     auto& state = processorRef.parameters;
-    auto* ownEnable = state.getParameter (filterA ? "filterAEnabled" : "filterBEnabled");
-    auto* otherEnable = state.getParameter (filterA ? "filterBEnabled" : "filterAEnabled");
-    auto* ownType = state.getParameter (filterA ? "filterTypeA" : "filterTypeB");
-    auto* morphEnabled = state.getParameter ("morphEnabled");
+    auto* ownEnable = state.getParameter (filterA ? ids::filterAEnabled : ids::filterBEnabled);
+    auto* otherEnable = state.getParameter (filterA ? ids::filterBEnabled : ids::filterAEnabled);
+    auto* ownType = state.getParameter (filterA ? ids::filterTypeA : ids::filterTypeB);
+    auto* morphEnabled = state.getParameter (ids::morphEnabled);
 
     // A NaN is no position at all; it must not switch a filter off.
     if (ownEnable == nullptr || otherEnable == nullptr || ownType == nullptr || morphEnabled == nullptr

@@ -72,7 +72,7 @@ void JovraEditor::paint (juce::Graphics& g)
 
     const auto& state = processorRef.parameters;
     const auto filters = readFilterPair (state);
-    const int target = limitedChoiceIndex (readoutValue (state, "lfoTarget"), 2);
+    const int target = limitedChoiceIndex (readoutValue (state, ids::lfoTarget), 2);
 
     for (const auto& caption : captions)
     {

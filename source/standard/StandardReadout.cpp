@@ -80,10 +80,10 @@ bool isAnalogType (int type) noexcept { return type >= 12 && type <= 15; }
 FilterPairView readFilterPair (const juce::AudioProcessorValueTreeState& state)
 {
     FilterPairView f;
-    f.typeA = limitedChoiceIndex (readoutValue (state, "filterTypeA"), numFilterTypes - 1);
-    f.typeB = limitedChoiceIndex (readoutValue (state, "filterTypeB"), numFilterTypes - 1);
-    f.aOn = readoutValue (state, "filterAEnabled") > 0.5f;
-    f.bOn = readoutValue (state, "filterBEnabled") > 0.5f;
+    f.typeA = limitedChoiceIndex (readoutValue (state, ids::filterTypeA), numFilterTypes - 1);
+    f.typeB = limitedChoiceIndex (readoutValue (state, ids::filterTypeB), numFilterTypes - 1);
+    f.aOn = readoutValue (state, ids::filterAEnabled) > 0.5f;
+    f.bOn = readoutValue (state, ids::filterBEnabled) > 0.5f;
     return f;
 }
 
@@ -93,20 +93,20 @@ StandardReadout readStandardReadout (const juce::AudioProcessorValueTreeState& s
 
     StandardReadout r;
     r.filters = readFilterPair (state);
-    r.morphOn = raw ("morphEnabled") > 0.5f;
-    r.morph = raw ("morph");
-    r.mode = limitedChoiceIndex (raw ("envMode"), 3);
-    r.target = limitedChoiceIndex (raw ("lfoTarget"), 2);
-    r.frequency = raw ("frequency");
-    r.resonance = raw ("resonance");
-    r.eqQA = raw ("eqQA");
-    r.eqQB = raw ("eqQB");
-    r.envAmount = raw ("envAmount");
-    r.lfoSpeed = raw ("lfoSpeed");
-    r.lfoDepth = raw ("lfoDepth");
-    r.bypass = raw ("bypass") > 0.5f;
-    r.sync = raw ("lfoSync") > 0.5f;
-    r.smooth = raw ("freqSmooth") > 0.5f;
+    r.morphOn = raw (ids::morphEnabled) > 0.5f;
+    r.morph = raw (ids::morph);
+    r.mode = limitedChoiceIndex (raw (ids::envMode), 3);
+    r.target = limitedChoiceIndex (raw (ids::lfoTarget), 2);
+    r.frequency = raw (ids::frequency);
+    r.resonance = raw (ids::resonance);
+    r.eqQA = raw (ids::eqQA);
+    r.eqQB = raw (ids::eqQB);
+    r.envAmount = raw (ids::envAmount);
+    r.lfoSpeed = raw (ids::lfoSpeed);
+    r.lfoDepth = raw (ids::lfoDepth);
+    r.bypass = raw (ids::bypass) > 0.5f;
+    r.sync = raw (ids::lfoSync) > 0.5f;
+    r.smooth = raw (ids::freqSmooth) > 0.5f;
     return r;
 }
 

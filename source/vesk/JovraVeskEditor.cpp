@@ -70,14 +70,14 @@ JovraVeskEditor::JovraVeskEditor (JovraVeskProcessor& p)
     for (int i = 0; i < static_cast<int> (filterTypeButtons.size()); ++i)
         filterTypeButtons[static_cast<size_t> (i)].onClick = [this, i] { setFilterType (i); };
 
-    freqSmoothButton.onClick = [this] { toggleBoolParameter (processorRef.parameters, "freqSmooth"); };
+    freqSmoothButton.onClick = [this] { toggleBoolParameter (processorRef.parameters, ids::freqSmooth); };
 
     auto& state = processorRef.parameters;
-    frequencyAttachment = std::make_unique<SliderAttachment> (state, "frequency", frequencyKnob);
-    polesAttachment = std::make_unique<SliderAttachment> (state, "poles", polesKnob);
-    outputAttachment = std::make_unique<SliderAttachment> (state, "output", outputKnob);
-    inputAttachment = std::make_unique<SliderAttachment> (state, "input", inputKnob);
-    mixAttachment = std::make_unique<SliderAttachment> (state, "mix", mixKnob);
+    frequencyAttachment = std::make_unique<SliderAttachment> (state, ids::frequency, frequencyKnob);
+    polesAttachment = std::make_unique<SliderAttachment> (state, ids::poles, polesKnob);
+    outputAttachment = std::make_unique<SliderAttachment> (state, ids::output, outputKnob);
+    inputAttachment = std::make_unique<SliderAttachment> (state, ids::input, inputKnob);
+    mixAttachment = std::make_unique<SliderAttachment> (state, ids::mix, mixKnob);
 
     updateDisplay();
     startTimer (refreshIntervalMs);
@@ -91,7 +91,7 @@ JovraVeskEditor::~JovraVeskEditor()
 
 void JovraVeskEditor::setFilterType (int index)
 {
-    jovra::setFilterType (processorRef.parameters, "filterType", index);
+    jovra::setFilterType (processorRef.parameters, ids::filterType, index);
 }
 
 void JovraVeskEditor::paint (juce::Graphics& g)
@@ -134,12 +134,12 @@ void JovraVeskEditor::updateDisplay()
     auto& state = processorRef.parameters;
     const auto raw = [&state] (const char* id) { return readoutValue (state, id); };
 
-    const auto type = static_cast<int> (raw ("filterType"));
-    const auto frequency = raw ("frequency");
-    const auto input = raw ("input");
-    const auto poles = raw ("poles");
-    const auto mix = raw ("mix");
-    const bool smoothing = raw ("freqSmooth") > 0.5f;
+    const auto type = static_cast<int> (raw (ids::filterType));
+    const auto frequency = raw (ids::frequency);
+    const auto input = raw (ids::input);
+    const auto poles = raw (ids::poles);
+    const auto mix = raw (ids::mix);
+    const bool smoothing = raw (ids::freqSmooth) > 0.5f;
 
     lcd.setLine (0, "JOVRA");
     lcd.setLine (1, juce::String ("VESK") + typeTags[juce::jlimit (0, 3, type)] + (smoothing ? " SM" : ""));

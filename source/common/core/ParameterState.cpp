@@ -11,7 +11,8 @@ namespace jovra
 
 namespace
 {
-constexpr const char* programVersion = "2.1.1";
+// The project version CMake gives the plug-in.
+constexpr const char* programVersion = JucePlugin_VersionString;
 
 const juce::Identifier paramType ("PARAM"), idProperty ("id"), valueProperty ("value");
 

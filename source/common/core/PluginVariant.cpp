@@ -7,13 +7,22 @@ namespace jovra
 
 namespace
 {
+// The four characters of a four-character code, most significant first.
+juce::String fourCharText (int code)
+{
+    juce::String text;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        text << juce::String::charToString (static_cast<juce::juce_wchar> ((code >> shift) & 0xff));
+    return text;
+}
+
 PluginVariant makeEditionVariant()
 {
     PluginVariant v;
     v.id = edition::id;
-    v.displayName = edition::displayName;
-    v.bundleName = edition::bundleName;
-    v.pluginCode = edition::pluginCode;
+    v.displayName = JucePlugin_Name;
+    v.bundleName = JucePlugin_Name;
+    v.pluginCode = fourCharText (JucePlugin_PluginCode);
     v.width = edition::width;
     v.height = edition::height;
     for (const auto* feature : edition::features)
