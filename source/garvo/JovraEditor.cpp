@@ -1,22 +1,17 @@
 #include "JovraEditor.h"
 
 #include "BinaryData.h"
-#include "core/PluginVariant.h"
-#include "ui/EditorBackground.h"
 #include "ui/ParameterClicks.h"
 
 namespace jovra
 {
 
 JovraEditor::JovraEditor (JovraProcessor& p)
-    : AudioProcessorEditor (p),
+    : EditionEditor (p, BinaryData::GarvoBackground_png, BinaryData::GarvoBackground_pngSize),
       processorRef (p)
 {
     // The first size change lays the children out before any of them is added.
-    const auto& variant = getPluginVariant();
-    setSize (variant.width, variant.height);
-
-    background = loadEmbeddedImage (BinaryData::GarvoBackground_png, BinaryData::GarvoBackground_pngSize);
+    openAtEditionSize();
 
     // Declaration order: a child added later lies above the earlier ones.
     const auto addAll = [this] (auto& components)
@@ -115,21 +110,10 @@ JovraEditor::JovraEditor (JovraProcessor& p)
     outputAttachment = std::make_unique<Attachment> (state, ids::output, outputKnob);
     mixAttachment = std::make_unique<Attachment> (state, ids::mix, mixKnob);
 
-    // Show the current parameters before the first tick.
-    updateDisplay();
-    startTimer (66);
+    startDisplayUpdates();
 }
 
-JovraEditor::~JovraEditor()
-{
-    // No display update may run while the members go.
-    stopTimer();
-}
 
-void JovraEditor::timerCallback()
-{
-    updateDisplay();
-}
 
 void JovraEditor::bindToggleButton (std::function<void()>& onClick, const juce::String& parameterId)
 {

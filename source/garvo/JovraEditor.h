@@ -1,6 +1,7 @@
 #pragma once
 
 #include "JovraProcessor.h"
+#include "ui/EditionEditor.h"
 #include "ui/CircleButtonComponent.h"
 #include "ui/DotMatrixLCD.h"
 #include "ui/KnobComponent.h"
@@ -23,24 +24,20 @@ namespace jovra
     Member order is binding: children are added in declaration order (later ones lie above),
     and the attachments follow the knobs so that they are destroyed first.
 */
-class JovraEditor final : public juce::AudioProcessorEditor,
-                          private juce::Timer
+class JovraEditor final : public EditionEditor
 {
 public:
     /** Builds the window showing p's current parameters; p must outlive the editor. */
     explicit JovraEditor (JovraProcessor& p);
-    ~JovraEditor() override;
 
     void paint (juce::Graphics& g) override;
     void resized() override;
 
     /** Recomputes lamps, lit buttons, the LFO-link dimming and the LCD lines, then repaints. */
-    void updateDisplay();
+    void updateDisplay() override;
 
 private:
     using Attachment = juce::AudioProcessorValueTreeState::SliderAttachment;
-
-    void timerCallback() override;
 
     void bindToggleButton (std::function<void()>& onClick, const juce::String& parameterId);
     void setFilterType (const juce::String& parameterId, int index);
@@ -48,7 +45,6 @@ private:
     friend struct JovraEditorTestAccess;
 
     JovraProcessor& processorRef;
-    juce::Image background;
 
     DotMatrixLCD lcd { 29 };
     KnobComponent frequencyKnob { KnobComponent::Size::Large };

@@ -95,7 +95,7 @@ static_assert (std::size (captions) == 57);
 
 void JovraEditor::paint (juce::Graphics& g)
 {
-    paintEditorBackground (g, background);
+    paintBackground (g);
 
     const bool parallel = processorRef.parameters.getRawParameterValue (ids::routingMode)->load() > 0.5f;
 

@@ -2,8 +2,6 @@
 
 #include "BinaryData.h"
 #include "ChoiceSteppers.h"
-#include "core/PluginVariant.h"
-#include "ui/EditorBackground.h"
 #include "ui/ParameterClicks.h"
 
 #include <cmath>
@@ -18,14 +16,11 @@ constexpr double lastFilterKnobPosition = 16.0;
 } // namespace
 
 JovraEditor::JovraEditor (JovraProcessor& p)
-    : AudioProcessorEditor (p),
+    : EditionEditor (p, BinaryData::StandardBackground_png, BinaryData::StandardBackground_pngSize),
       processorRef (p)
 {
     // A fixed size: no limits, constrainer or resizable flag.
-    const auto& variant = getPluginVariant();
-    setSize (variant.width, variant.height);
-
-    background = loadEmbeddedImage (BinaryData::StandardBackground_png, BinaryData::StandardBackground_pngSize);
+    openAtEditionSize();
 
     // A child added later lies above the earlier ones (freqSmoothButton over the large knob's
     // bounds). The output stage and morph smoothing controls are never added.
@@ -86,21 +81,10 @@ JovraEditor::JovraEditor (JovraProcessor& p)
     lfoDepthAttachment = std::make_unique<Attachment> (state, ids::lfoDepth, lfoDepthKnob);
     morphAttachment = std::make_unique<Attachment> (state, ids::morph, morphKnob);
 
-    // The window opens with knob positions, lamps and LCD lines already set.
-    updateDisplay();
-    startTimer (66);
+    startDisplayUpdates();
 }
 
-JovraEditor::~JovraEditor()
-{
-    // No display update may run while the members go.
-    stopTimer();
-}
 
-void JovraEditor::timerCallback()
-{
-    updateDisplay();
-}
 
 void JovraEditor::applyFilterKnob (bool filterA, double knobValue)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "JovraProcessor.h"
+#include "ui/EditionEditor.h"
 #include "StandardReadout.h"
 #include "ui/CircleButtonComponent.h"
 #include "ui/DotMatrixLCD.h"
@@ -26,25 +27,22 @@ namespace jovra
     only: their controls exist but are never shown.
     Member order is binding: the attachments follow the knobs so that they are destroyed first.
 */
-class JovraEditor final : public juce::AudioProcessorEditor,
-                          private juce::Timer
+class JovraEditor final : public EditionEditor
 {
 public:
     /** Builds the window showing p's current parameters; p must outlive the editor. */
     explicit JovraEditor (JovraProcessor& p);
-    ~JovraEditor() override;
 
     void paint (juce::Graphics& g) override;
     void resized() override;
 
     /** Moves the filter-type knobs, dims what the filters leave without effect, recomputes the
         LCD lines and lamps, then repaints the window. Writes no parameter. */
-    void updateDisplay();
+    void updateDisplay() override;
 
 private:
     using Attachment = juce::AudioProcessorValueTreeState::SliderAttachment;
 
-    void timerCallback() override;
 
     /** Applies a filter-type knob position (rounded, limited to 0..16) to the filter's enable
         switch and type; morph is switched off unless both filters are on afterwards. */
@@ -53,7 +51,6 @@ private:
     friend struct JovraEditorTestAccess;
 
     JovraProcessor& processorRef;
-    juce::Image background;
 
     DotMatrixLCD lcd { standardLcdColumns };
     KnobComponent frequencyKnob { KnobComponent::Size::Large };

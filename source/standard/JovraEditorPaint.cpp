@@ -65,7 +65,7 @@ juce::String filterCaption (const char* prefix, bool on, int type)
 
 void JovraEditor::paint (juce::Graphics& g)
 {
-    paintEditorBackground (g, background);
+    paintBackground (g);
 
     g.setColour (juce::Colour (captionColour));
     g.setFont (juce::Font (11.0f, juce::Font::plain));

@@ -1,8 +1,6 @@
 #include "JovraVeskEditor.h"
 
 #include "BinaryData.h"
-#include "core/PluginVariant.h"
-#include "ui/EditorBackground.h"
 #include "ui/ParameterClicks.h"
 #include "ui/ReadoutValues.h"
 
@@ -45,13 +43,10 @@ juce::String paddedPercent (float value)
 } // namespace
 
 JovraVeskEditor::JovraVeskEditor (JovraVeskProcessor& p)
-    : AudioProcessorEditor (p),
+    : EditionEditor (p, BinaryData::VeskBackground_png, BinaryData::VeskBackground_pngSize),
       processorRef (p)
 {
-    const auto& variant = getPluginVariant();
-    setSize (variant.width, variant.height);
-
-    background = loadEmbeddedImage (BinaryData::VeskBackground_png, BinaryData::VeskBackground_pngSize);
+    openAtEditionSize();
 
     // Declaration order: a child added later lies above the earlier ones.
     addAndMakeVisible (lcd);
@@ -79,15 +74,9 @@ JovraVeskEditor::JovraVeskEditor (JovraVeskProcessor& p)
     inputAttachment = std::make_unique<SliderAttachment> (state, ids::input, inputKnob);
     mixAttachment = std::make_unique<SliderAttachment> (state, ids::mix, mixKnob);
 
-    updateDisplay();
-    startTimer (refreshIntervalMs);
+    startDisplayUpdates();
 }
 
-JovraVeskEditor::~JovraVeskEditor()
-{
-    // The timer must not fire into members that are being destroyed.
-    stopTimer();
-}
 
 void JovraVeskEditor::setFilterType (int index)
 {
@@ -96,7 +85,7 @@ void JovraVeskEditor::setFilterType (int index)
 
 void JovraVeskEditor::paint (juce::Graphics& g)
 {
-    paintEditorBackground (g, background);
+    paintBackground (g);
 
     g.setColour (juce::Colour (0xffb0b0b0));
     g.setFont (juce::Font (11.0f));
@@ -124,10 +113,6 @@ void JovraVeskEditor::resized()
     freqSmoothLed.setBounds (643, 240, 10, 10);
 }
 
-void JovraVeskEditor::timerCallback()
-{
-    updateDisplay();
-}
 
 void JovraVeskEditor::updateDisplay()
 {

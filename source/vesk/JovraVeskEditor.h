@@ -1,6 +1,7 @@
 #pragma once
 
 #include "JovraVeskProcessor.h"
+#include "ui/EditionEditor.h"
 #include "ui/DotMatrixLCD.h"
 #include "ui/KnobComponent.h"
 #include "ui/LEDComponent.h"
@@ -19,14 +20,12 @@ namespace jovra
     buttons by click handlers that set a parameter and notify the host, and a 66 ms timer that
     reads the values back into the LCD and lamps (nothing notifies the editor of changes).
 */
-class JovraVeskEditor final : public juce::AudioProcessorEditor, private juce::Timer
+class JovraVeskEditor final : public EditionEditor
 {
 public:
     static constexpr int lcdCharactersPerLine = 16;
-    static constexpr int refreshIntervalMs = 66;
 
     explicit JovraVeskEditor (JovraVeskProcessor& p);
-    ~JovraVeskEditor() override;
 
     void paint (juce::Graphics& g) override;
     void resized() override;
@@ -35,13 +34,11 @@ public:
     void setFilterType (int index);
 
     /** Re-reads the parameters into the LCD lines and lamps, then repaints the window. */
-    void updateDisplay();
+    void updateDisplay() override;
 
 private:
-    void timerCallback() override;
 
     JovraVeskProcessor& processorRef;
-    juce::Image background;
 
     DotMatrixLCD lcd { lcdCharactersPerLine };
     KnobComponent frequencyKnob { KnobComponent::Size::Large };
