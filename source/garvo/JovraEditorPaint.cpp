@@ -97,7 +97,7 @@ void JovraEditor::paint (juce::Graphics& g)
 {
     paintBackground (g);
 
-    const bool parallel = processorRef.parameters.getRawParameterValue (ids::routingMode)->load() > 0.5f;
+    const bool parallel = isOn (processorRef.readControls().routingMode);
 
     for (const auto& caption : captions)
     {

@@ -16,7 +16,7 @@ void enableAndDim (juce::Component& control, bool enabled)
 
 void JovraEditor::updateDisplay()
 {
-    const auto readout = readStandardReadout (processorRef.parameters);
+    const auto readout = readStandardReadout (processorRef.readControls());
     const auto& filters = readout.filters;
 
     // The knobs follow their parameters without notifying, so no handler runs; a knob under the

@@ -1,7 +1,6 @@
 #include "JovraEditor.h"
 #include "StandardParameters.h"
 #include "ui/EditorBackground.h"
-#include "ui/ReadoutValues.h"
 
 namespace jovra
 {
@@ -70,9 +69,9 @@ void JovraEditor::paint (juce::Graphics& g)
     g.setColour (juce::Colour (captionColour));
     g.setFont (juce::Font (11.0f, juce::Font::plain));
 
-    const auto& state = processorRef.parameters;
-    const auto filters = readFilterPair (state);
-    const int target = limitedChoiceIndex (readoutValue (state, ids::lfoTarget), 2);
+    const auto controls = processorRef.readControls();
+    const auto filters = readFilterPair (controls);
+    const int target = choiceIndex (controls.lfoTarget, 0, 2);
 
     for (const auto& caption : captions)
     {

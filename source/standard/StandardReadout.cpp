@@ -2,7 +2,6 @@
 
 #include "StandardParameters.h"
 #include "dsp/Lfo.h"
-#include "ui/ReadoutValues.h"
 
 #include <cmath>
 
@@ -21,7 +20,7 @@ juce::String fixed (double value, int decimals) { return juce::String (value, de
 
 juce::String polesText (const FilterPairView& f, float resonance)
 {
-    const bool digitalOrAnalogOn = (f.aOn && ! isEqBankType (f.typeA)) || (f.bOn && ! isEqBankType (f.typeB));
+    const bool digitalOrAnalogOn = (f.aOn && ! isEqMorphFilterType (f.typeA)) || (f.bOn && ! isEqMorphFilterType (f.typeB));
 
     if (digitalOrAnalogOn)
     {
@@ -63,50 +62,34 @@ juce::String envelopeText (const StandardReadout& r)
 }
 } // namespace
 
-int limitedChoiceIndex (float raw, int maxIndex) noexcept
-{
-    if (! (raw > 0.0f))
-        return 0;
-
-    if (raw >= static_cast<float> (maxIndex))
-        return maxIndex;
-
-    return static_cast<int> (raw);
-}
-
-bool isEqBankType (int type) noexcept { return type >= 4 && type <= 11; }
-bool isAnalogType (int type) noexcept { return type >= 12 && type <= 15; }
-
-FilterPairView readFilterPair (const juce::AudioProcessorValueTreeState& state)
+FilterPairView readFilterPair (const StandardControls& c) noexcept
 {
     FilterPairView f;
-    f.typeA = limitedChoiceIndex (readoutValue (state, ids::filterTypeA), numFilterTypes - 1);
-    f.typeB = limitedChoiceIndex (readoutValue (state, ids::filterTypeB), numFilterTypes - 1);
-    f.aOn = readoutValue (state, ids::filterAEnabled) > 0.5f;
-    f.bOn = readoutValue (state, ids::filterBEnabled) > 0.5f;
+    f.typeA = choiceIndex (c.filterTypeA, 0, numFilterTypes - 1);
+    f.typeB = choiceIndex (c.filterTypeB, 0, numFilterTypes - 1);
+    f.aOn = isOn (c.filterAEnabled);
+    f.bOn = isOn (c.filterBEnabled);
     return f;
 }
 
-StandardReadout readStandardReadout (const juce::AudioProcessorValueTreeState& state)
+StandardReadout readStandardReadout (const StandardControls& c) noexcept
 {
-    const auto raw = [&state] (const char* parameterId) { return readoutValue (state, parameterId); };
-
     StandardReadout r;
-    r.filters = readFilterPair (state);
-    r.morphOn = raw (ids::morphEnabled) > 0.5f;
-    r.morph = raw (ids::morph);
-    r.mode = limitedChoiceIndex (raw (ids::envMode), 3);
-    r.target = limitedChoiceIndex (raw (ids::lfoTarget), 2);
-    r.frequency = raw (ids::frequency);
-    r.resonance = raw (ids::resonance);
-    r.eqQA = raw (ids::eqQA);
-    r.eqQB = raw (ids::eqQB);
-    r.envAmount = raw (ids::envAmount);
-    r.lfoSpeed = raw (ids::lfoSpeed);
-    r.lfoDepth = raw (ids::lfoDepth);
-    r.bypass = raw (ids::bypass) > 0.5f;
-    r.sync = raw (ids::lfoSync) > 0.5f;
-    r.smooth = raw (ids::freqSmooth) > 0.5f;
+    r.filters = readFilterPair (c);
+    r.morphOn = isOn (c.morphEnabled);
+    r.morph = c.morph;
+    r.mode = choiceIndex (c.envMode, 0, 3);
+    r.target = choiceIndex (c.lfoTarget, 0, 2);
+    r.frequency = c.frequency;
+    r.resonance = c.resonance;
+    r.eqQA = c.eqQA;
+    r.eqQB = c.eqQB;
+    r.envAmount = c.envAmount;
+    r.lfoSpeed = c.lfoSpeed;
+    r.lfoDepth = c.lfoDepth;
+    r.bypass = isOn (c.bypass);
+    r.sync = isOn (c.lfoSync);
+    r.smooth = isOn (c.freqSmooth);
     return r;
 }
 
@@ -138,10 +121,10 @@ juce::String makeFilterLineText (char label, bool enabled, int type, float q)
     const auto factor = fixed (std::pow (64.0, qc - 0.5), 2);
     const auto shortName = getFilterTypeShortName (type);
 
-    if (isEqBankType (type))
+    if (isEqMorphFilterType (type))
         return fitLcdText (prefix + shortName + " Qx" + factor + " " + getFilterTypeLcdName (type));
 
-    if (isAnalogType (type))
+    if (isAnalogFilterType (type))
         return fitLcdText (prefix + shortName + " R:" + factor + " " + getFilterTypeLcdName (type));
 
     return fitLcdText (prefix + shortName + " " + getFilterTypeLcdName (type));

@@ -1,6 +1,10 @@
 #pragma once
 
-#include <juce_audio_processors/juce_audio_processors.h>
+#include "StandardControls.h"
+#include "StandardFilterDesign.h"
+#include "eq/EqSlotBank.h"
+
+#include <juce_core/juce_core.h>
 
 #include <array>
 
@@ -10,30 +14,22 @@ namespace jovra
 /** Characters per line of the standard editor's LCD; composed lines are cut to it. */
 inline constexpr int standardLcdColumns = 31;
 
-/** A choice index from a raw value: its integer part, limited to 0..maxIndex (a NaN gives 0).
-    Limited in float first, so an absurd raw value never reaches the integer conversion. */
-int limitedChoiceIndex (float raw, int maxIndex) noexcept;
-
-/** Filter types 4..11 select EQ-morph bank entries, 12..15 the analog models; both kinds take
-    the filter's EQ Q control, the digital types 0..3 do not. */
-bool isEqBankType (int type) noexcept;
-bool isAnalogType (int type) noexcept;
-
 /** The two filters' switches and types (each type limited to 0..15), which the captions, the
-    dimming and the read-out all derive from. */
+    dimming and the read-out all derive from. The EQ-morph types (4..11) and the analog models
+    (12..15) take the filter's EQ Q control, the digital types 0..3 do not. */
 struct FilterPairView
 {
     int typeA = 0, typeB = 0;
     bool aOn = false, bOn = false;
 
-    bool aQ() const noexcept { return aOn && (isEqBankType (typeA) || isAnalogType (typeA)); }
-    bool bQ() const noexcept { return bOn && (isEqBankType (typeB) || isAnalogType (typeB)); }
+    bool aQ() const noexcept { return aOn && (isEqMorphFilterType (typeA) || isAnalogFilterType (typeA)); }
+    bool bQ() const noexcept { return bOn && (isEqMorphFilterType (typeB) || isAnalogFilterType (typeB)); }
     bool both() const noexcept { return aOn && bOn; }
 };
 
-FilterPairView readFilterPair (const juce::AudioProcessorValueTreeState& state);
+FilterPairView readFilterPair (const StandardControls& controls) noexcept;
 
-/** Everything one display update shows, from the raw parameter values. */
+/** Everything one display update shows, from the controls the audio path reads. */
 struct StandardReadout
 {
     FilterPairView filters;
@@ -49,7 +45,7 @@ struct StandardReadout
     bool morphActive() const noexcept { return morphOn && filters.both(); }
 };
 
-StandardReadout readStandardReadout (const juce::AudioProcessorValueTreeState& state);
+StandardReadout readStandardReadout (const StandardControls& controls) noexcept;
 
 /** Position of a filter-type knob: 0 when the filter is off, otherwise its type + 1 with the
     type limited to 0..15. */

@@ -116,20 +116,14 @@ void JovraVeskEditor::resized()
 
 void JovraVeskEditor::updateDisplay()
 {
-    auto& state = processorRef.parameters;
-    const auto raw = [&state] (const char* id) { return readoutValue (state, id); };
-
-    const auto type = static_cast<int> (raw (ids::filterType));
-    const auto frequency = raw (ids::frequency);
-    const auto input = raw (ids::input);
-    const auto poles = raw (ids::poles);
-    const auto mix = raw (ids::mix);
-    const bool smoothing = raw (ids::freqSmooth) > 0.5f;
+    const auto c = processorRef.readControls();
+    const auto type = choiceIndex (c.filterType, 0, numFilterTypes - 1);
+    const bool smoothing = isOn (c.freqSmooth);
 
     lcd.setLine (0, "JOVRA");
-    lcd.setLine (1, juce::String ("VESK") + typeTags[juce::jlimit (0, 3, type)] + (smoothing ? " SM" : ""));
-    lcd.setLine (2, "F:" + paddedPercent (frequency) + " I:" + juce::String (readoutPercent (input)));
-    lcd.setLine (3, "P:" + paddedPercent (poles) + " M:" + juce::String (readoutPercent (mix)));
+    lcd.setLine (1, juce::String ("VESK") + typeTags[type] + (smoothing ? " SM" : ""));
+    lcd.setLine (2, "F:" + paddedPercent (c.frequency) + " I:" + juce::String (readoutPercent (c.input)));
+    lcd.setLine (3, "P:" + paddedPercent (c.poles) + " M:" + juce::String (readoutPercent (c.mix)));
 
     for (int k = 0; k < static_cast<int> (filterTypeLeds.size()); ++k)
         filterTypeLeds[static_cast<size_t> (k)].setLit (type == k);

@@ -1,4 +1,5 @@
 #include "GarvoEditorTestSupport.h"
+#include "GarvoReadout.h"
 
 #include <cmath>
 #include <limits>
@@ -86,6 +87,13 @@ const LcdCase lcdCases[] = {
       { "JOVRA v2 MORPH LP>BP", defaultValues, lfosOff, defaultOutput } },
 };
 
+std::string lcdCaseName (const ::testing::TestParamInfo<LcdCase>& row)
+{
+    return juce::String (row.param.name)
+        .retainCharacters ("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789")
+        .toStdString();
+}
+
 class LcdLines : public GarvoEditorTest, public ::testing::WithParamInterface<LcdCase>
 {
 };
@@ -101,12 +109,30 @@ TEST_P (LcdLines, FollowTheParametersAtTheNextUpdate)
             << "line " << line;
 }
 
-INSTANTIATE_TEST_SUITE_P (GarvoEditor, LcdLines, ::testing::ValuesIn (lcdCases),
-                          [] (const auto& row)
-                          {
-                              return juce::String (row.param.name).retainCharacters (
-                                  "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789").toStdString();
-                          });
+INSTANTIATE_TEST_SUITE_P (GarvoEditor, LcdLines, ::testing::ValuesIn (lcdCases), lcdCaseName);
+
+// The same cases through the pure read-out, from a control record set field by field.
+class ReadoutLines : public ::testing::TestWithParam<LcdCase>
+{
+};
+
+TEST_P (ReadoutLines, ComposeTheControlsIntoTheFourLines)
+{
+    const auto& c = GetParam();
+    jovra::GarvoControls controls;
+    for (const auto& s : c.settings)
+    {
+        const auto* row = jovra::findRow (jovra::garvoParameterTable, s.id);
+        ASSERT_NE (row, nullptr) << s.id;
+        controls.*(row->field) = s.raw;
+    }
+
+    const auto lines = jovra::composeGarvoLcdLines (controls);
+    for (size_t line = 0; line < 4; ++line)
+        EXPECT_EQ (lines[line], juce::String (c.lines[line])) << "line " << line;
+}
+
+INSTANTIATE_TEST_SUITE_P (GarvoReadout, ReadoutLines, ::testing::ValuesIn (lcdCases), lcdCaseName);
 
 TEST_F (GarvoEditorTest, ShowsTheCurrentParametersAsSoonAsItIsBuilt)
 {
@@ -257,21 +283,25 @@ TEST_F (GarvoEditorTest, LfoLinkDimsAndLocksLfoBControlsButNotItsLamp)
     }
 }
 
-TEST_F (GarvoEditorTest, NonFiniteRawValuesReadAsZero)
+TEST_F (GarvoEditorTest, NonFiniteRawValuesReadAsTheirDefaults)
 {
-    // JUCE's ranges pass a NaN from the host through to the raw value; the read-out stays defined.
+    // JUCE's ranges pass a NaN from the host through to the raw value; the read-out shows what the
+    // audio path then uses, the parameter's default.
     setRaw ("lfoADepth", 0.5f);
+    setRaw ("morphEnabled", 1);
+    setRaw ("morphLfoDepth", 0.5f);
     const auto nan = std::numeric_limits<float>::quiet_NaN();
-    for (const auto* id : { "frequency", "polesA", "lfoASpeed" })
+    for (const auto* id : { "frequency", "polesA", "lfoASpeed", "output", "mix", "morphLfoSpeed" })
     {
         forceRawValue (id, nan);
         ASSERT_TRUE (std::isnan (raw (id))) << "precondition: the raw value of " << id << " holds the NaN";
     }
 
     editor->updateDisplay();
-    EXPECT_EQ (Access::lcd (*editor).getLine (0), "JOVRA v2 A:LOWPASS");
-    EXPECT_EQ (Access::lcd (*editor).getLine (1), "FRQ:0.0% PA:0 PB:50 IN:50");
-    EXPECT_EQ (Access::lcd (*editor).getLine (2), "LA:0.0Hz/50% LB:OFF");
+    EXPECT_EQ (Access::lcd (*editor).getLine (0), "JOVRA v2 MORPH LP>BP");
+    EXPECT_EQ (Access::lcd (*editor).getLine (1), "FRQ:50.0% PA:50 PB:50 IN:50");
+    EXPECT_EQ (Access::lcd (*editor).getLine (2), "LA:0.1Hz/50% LB:OFF");
+    EXPECT_EQ (Access::lcd (*editor).getLine (3), "LVL:100% MIX:100% ML:0.1Hz/50%");
 }
 
 TEST_F (GarvoEditorTest, RestoredStateShowsAtTheNextUpdate)

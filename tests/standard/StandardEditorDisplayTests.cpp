@@ -169,13 +169,6 @@ TEST (StandardReadout, ExactValuesAndOutOfRangeRawValuesAreLimited)
                "B: AHP R:0.12 ANALOG HP");
     EXPECT_EQ (jovra::makeFilterLineText ('B', false, 13, 1.0f), "B: OFF");
 
-    // Choice indices: integer part, limited; a NaN or a huge value never reaches the conversion.
-    EXPECT_EQ (jovra::limitedChoiceIndex (2.0f, 2), 2);
-    EXPECT_EQ (jovra::limitedChoiceIndex (7.0f, 2), 2);
-    EXPECT_EQ (jovra::limitedChoiceIndex (-1.0f, 2), 0);
-    EXPECT_EQ (jovra::limitedChoiceIndex (14.9f, 15), 14);
-    EXPECT_EQ (jovra::limitedChoiceIndex (1.0e30f, 15), 15);
-    EXPECT_EQ (jovra::limitedChoiceIndex (std::numeric_limits<float>::quiet_NaN(), 15), 0);
     EXPECT_EQ (jovra::getLfoTargetShortName (7), "C+M");
     EXPECT_EQ (jovra::getLfoTargetShortName (-1), "CUT");
 
@@ -320,9 +313,10 @@ TEST_F (StandardEditorTest, LampsAndLinesRepaintOnlyWhenTheyChange)
     EXPECT_GE (lcdRepaints.count, 1);
 }
 
-TEST_F (StandardEditorTest, NonFiniteRawValuesReadAsZero)
+TEST_F (StandardEditorTest, NonFiniteRawValuesReadAsTheirDefaults)
 {
-    // JUCE's ranges pass a NaN from the host through to the raw value; the read-out stays defined.
+    // JUCE's ranges pass a NaN from the host through to the raw value; the read-out shows what the
+    // audio path then uses, the parameter's default.
     const auto nan = std::numeric_limits<float>::quiet_NaN();
     setRaw ("lfoDepth", 0.5f);
     setRaw ("filterTypeA", 13);
@@ -333,9 +327,17 @@ TEST_F (StandardEditorTest, NonFiniteRawValuesReadAsZero)
     }
 
     editor->updateDisplay();
-    EXPECT_EQ (Access::lcd (*editor).getLine (0), "A: AHP R:0.12 ANALOG HP");
-    EXPECT_EQ (Access::lcd (*editor).getLine (2), "FRQ:0.0% POL:12 MORPH OFF");
-    EXPECT_EQ (Access::lcd (*editor).getLine (3), "LFO:0.0H D:50% T:CUT E:PK OFF");
+    EXPECT_EQ (Access::lcd (*editor).getLine (0), "A: AHP R:1.00 ANALOG HP");
+    EXPECT_EQ (Access::lcd (*editor).getLine (2), "FRQ:50.0% POL:24 MORPH OFF");
+    EXPECT_EQ (Access::lcd (*editor).getLine (3), "LFO:0.1H D:50% T:CUT E:PK OFF");
+
+    std::array<juce::String, 4> shown;
+    for (int line = 0; line < 4; ++line)
+        shown[(size_t) line] = Access::lcd (*editor).getLine (line);
+    apply ({ { "frequency", 0.5f }, { "resonance", 0.5f }, { "lfoSpeed", 0.25f }, { "eqQA", 0.5f }, { "envAmount", 0.0f } });
+    editor->updateDisplay();
+    for (int line = 0; line < 4; ++line)
+        EXPECT_EQ (Access::lcd (*editor).getLine (line), shown[(size_t) line]) << "line " << line << " as at the defaults";
 }
 
 TEST_F (StandardEditorTest, RestoredStateShowsAtTheNextUpdate)

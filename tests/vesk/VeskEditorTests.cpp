@@ -297,9 +297,10 @@ TEST_F (VeskEditorTest, KnobsAreBoundEachToItsOwnParameter)
     }
 }
 
-TEST_F (VeskEditorTest, NonFiniteRawValuesReadAsZero)
+TEST_F (VeskEditorTest, NonFiniteRawValuesReadAsTheirDefaults)
 {
-    // A host can push any float through the parameter; the read-out stays defined.
+    // A host can push any float through the parameter; the read-out shows what the audio path
+    // then uses, the parameter's default.
     const auto nan = std::numeric_limits<float>::quiet_NaN();
     parameter ("frequency").setValue (nan);
     parameter ("frequency").sendValueChangedMessageToListeners (nan);
@@ -307,7 +308,7 @@ TEST_F (VeskEditorTest, NonFiniteRawValuesReadAsZero)
     ASSERT_TRUE (std::isnan (raw ("frequency"))) << "precondition: the raw value holds the NaN";
 
     editor->updateDisplay();
-    EXPECT_EQ (lcd()->getLine (2), "F:  0 I:50");
+    EXPECT_EQ (lcd()->getLine (2), "F: 50 I:50");
 }
 
 } // namespace

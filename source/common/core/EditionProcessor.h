@@ -69,6 +69,10 @@ public:
 
     juce::AudioProcessorValueTreeState parameters;
 
+    /** The controls as the next block reads them: what the editors' read-outs show, so that a
+        non-finite raw value reads as its parameter's default there too. */
+    Controls readControls() const noexcept { return controls.read(); }
+
 protected:
     /** The edition's signal path over one block's two channels (null and 0 samples when the
         buffer has no two channels), with the controls read for this block. */
