@@ -50,13 +50,10 @@ std::vector<ReferenceRow> garvoRows()
 
 Settings garvoAutomation (double t, const ReferenceRow& row)
 {
-    Settings moved { { "frequency", lane (t, 9.0, 0.1) },
-                     { "input", lane (t, 6.0, 0.3, 0.2f, 0.9f) },
-                     { "output", lane (t, 4.0, 0.7, 0.4f, 1.0f) },
-                     { "mix", lane (t, 5.0, 0.2, 0.5f, 1.0f) },
-                     { "lfoASpeed", lane (t, 3.0, 0.0) },
-                     { "lfoBSpeed", lane (t, 2.0, 0.5) },
-                     { "morphLfoSpeed", lane (t, 2.5, 0.25) } };
+    auto moved = frequencyAndLevelLanes (t);
+    moved.insert (moved.end(), { { "lfoASpeed", lane (t, 3.0, 0.0) },
+                                 { "lfoBSpeed", lane (t, 2.0, 0.5) },
+                                 { "morphLfoSpeed", lane (t, 2.5, 0.25) } });
     if (row.movesPoles)
         moved.insert (moved.end(), { { "polesA", lane (t, 7.0, 0.4) }, { "polesB", lane (t, 8.0, 0.9) } });
     moved.push_back ({ "morph", row.movesMorph ? lane (t, 6.5, 0.6, 0.05f, 1.0f) : 0.0f });

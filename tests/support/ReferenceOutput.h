@@ -175,4 +175,13 @@ inline float lane (double t, double hz, double phase, float low = 0.0f, float hi
     return low + (high - low) * (float) s;
 }
 
+/** The lanes every edition moves: the frequency over its whole range, the levels and the mix. */
+inline Settings frequencyAndLevelLanes (double t)
+{
+    return { { "frequency", lane (t, 9.0, 0.1) },
+             { "input", lane (t, 6.0, 0.3, 0.2f, 0.9f) },
+             { "output", lane (t, 4.0, 0.7, 0.4f, 1.0f) },
+             { "mix", lane (t, 5.0, 0.2, 0.5f, 1.0f) } };
+}
+
 } // namespace test_support

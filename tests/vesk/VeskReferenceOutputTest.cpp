@@ -35,10 +35,7 @@ std::vector<ReferenceRow> veskRows()
 
 Settings veskAutomation (double t, const ReferenceRow& row)
 {
-    Settings moved { { "frequency", lane (t, 9.0, 0.1) },
-                     { "input", lane (t, 6.0, 0.3, 0.2f, 0.9f) },
-                     { "output", lane (t, 4.0, 0.7, 0.4f, 1.0f) },
-                     { "mix", lane (t, 5.0, 0.2, 0.5f, 1.0f) } };
+    auto moved = frequencyAndLevelLanes (t);
     if (row.movesPoles)
         moved.push_back ({ "poles", lane (t, 7.0, 0.4) });
     return moved;
