@@ -1,5 +1,6 @@
 #include "AllocationSweep.h"
 #include "EditionFixture.h"
+#include "StandardArrangements.h"
 
 #include <gtest/gtest.h>
 
@@ -9,37 +10,6 @@
 namespace
 {
 using namespace test_support;
-
-const std::vector<Topology> topologies {
-    { "A alone", { { "filterAEnabled", 1 }, { "filterBEnabled", 0 }, { "morphEnabled", 0 } }, false },
-    { "B alone", { { "filterAEnabled", 0 }, { "filterBEnabled", 1 }, { "morphEnabled", 0 } }, false },
-    { "both off", { { "filterAEnabled", 0 }, { "filterBEnabled", 0 }, { "morphEnabled", 0 } }, false },
-    { "serial", { { "filterAEnabled", 1 }, { "filterBEnabled", 1 }, { "morphEnabled", 0 } }, false },
-    { "morph on at 0", { { "filterAEnabled", 1 }, { "filterBEnabled", 1 }, { "morphEnabled", 1 } }, false },
-    // Crossfade or coefficient morph, whichever the pair of types calls for.
-    { "plain morph",
-      { { "filterAEnabled", 1 }, { "filterBEnabled", 1 }, { "morphEnabled", 1 }, { "morphSmooth2", 0 },
-        { "morphSmooth3", 0 } },
-      true },
-    { "cutoff and Q morph",
-      { { "filterAEnabled", 1 }, { "filterBEnabled", 1 }, { "morphEnabled", 1 }, { "morphSmooth2", 1 },
-        { "morphSmooth3", 0 } },
-      true },
-    { "pole morph",
-      { { "filterAEnabled", 1 }, { "filterBEnabled", 1 }, { "morphEnabled", 1 }, { "morphSmooth2", 0 },
-        { "morphSmooth3", 1 } },
-      true },
-};
-
-const std::vector<Preset> modulations {
-    { "still", { { "lfoDepth", 0 }, { "envAmount", 0 } } },
-    { "free LFO on the cutoff", { { "lfoDepth", 0.7f }, { "lfoTarget", 0 }, { "lfoSync", 0 }, { "envAmount", 0 } } },
-    { "synced LFO on the morph", { { "lfoDepth", 0.8f }, { "lfoTarget", 1 }, { "lfoSync", 1 }, { "envAmount", 0 } } },
-    { "free LFO on both, envelope up",
-      { { "lfoDepth", 1 }, { "lfoTarget", 2 }, { "lfoSync", 0 }, { "envAmount", 0.8f } } },
-    { "synced LFO on both, envelope down",
-      { { "lfoDepth", 0.4f }, { "lfoTarget", 2 }, { "lfoSync", 1 }, { "envAmount", -0.9f } } },
-};
 
 constexpr int filterTypeCount = 16;
 constexpr int envelopeModeCount = 4;
@@ -72,6 +42,6 @@ TEST (StandardRealtimeSafety, ProcessBlockNeverAllocates)
         applySettings (p, { { "envMode", (float) mode } });
         return ", envelope mode " + std::to_string (mode);
     };
-    checkTwoFilterAllocations<edition_fixture::Processor> (topologies, modulations, filterTypeCount, envelopeMode,
+    checkTwoFilterAllocations<edition_fixture::Processor> (arrangements::topologies, arrangements::modulations, filterTypeCount, envelopeMode,
                                                            moveControls);
 }

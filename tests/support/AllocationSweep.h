@@ -110,15 +110,6 @@ std::optional<AllocatingPair> sweepFilterTypePairs (juce::AudioProcessor& proces
     return std::nullopt;
 }
 
-/** A filter arrangement of a two-filter edition; movesMorph: the morph amount is moved above 0
-    between blocks. */
-struct Topology
-{
-    const char* name;
-    Settings settings;
-    bool movesMorph;
-};
-
 /** The two-filter editions' matrix: every topology with every modulation preset, with and
     without frequency smoothing, each on a fresh processor at 44.1, 48 or 96 kHz in turn, with a
     host tempo on every other one and the output-stage switch on every third. own(processor,

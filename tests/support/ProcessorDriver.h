@@ -25,6 +25,15 @@ struct Preset
     Settings settings;
 };
 
+/** A filter arrangement of a two-filter edition; movesMorph: the morph amount is meant to move
+    above 0. */
+struct Topology
+{
+    const char* name;
+    Settings settings;
+    bool movesMorph;
+};
+
 inline juce::RangedAudioParameter* findParameter (juce::AudioProcessor& processor, const juce::String& id)
 {
     for (auto* param : processor.getParameters())
