@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ControlValues.h"
-#include "core/RawParameterReader.h"
+#include "core/ParameterTable.h"
 
 namespace jovra
 {
@@ -30,13 +30,6 @@ struct GarvoControls
 };
 
 inline constexpr size_t numGarvoParameters = 28;
-
-/** Reads the twenty-eight controls in the order a block takes them (the order of the fields). */
-class GarvoControlReader final : public RawParameterReader<GarvoControls, numGarvoParameters>
-{
-public:
-    explicit GarvoControlReader (juce::AudioProcessorValueTreeState& parameters);
-};
 
 /** A filter-type choice index: truncated toward zero, held to 0..11 (anything unordered is 0). */
 int filterTypeIndex (float raw) noexcept;

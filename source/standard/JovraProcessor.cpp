@@ -1,6 +1,6 @@
 #include "JovraProcessor.h"
 
-#include "JovraEditor.h"
+#include "editor/JovraEditor.h"
 
 namespace jovra
 {

@@ -1,6 +1,6 @@
 #include "JovraVeskProcessor.h"
 
-#include "JovraVeskEditor.h"
+#include "editor/JovraVeskEditor.h"
 
 namespace jovra
 {

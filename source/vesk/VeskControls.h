@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ControlValues.h"
-#include "core/RawParameterReader.h"
+#include "core/ParameterTable.h"
 
 namespace jovra
 {

@@ -19,8 +19,6 @@ constexpr ParameterTable<VeskControls, numVeskParameters> veskParameterTable { {
     { ids::freqSmooth, "Freq Smooth", toggle, 0, 1, &VeskControls::freqSmooth },
 } };
 
-VeskControls::VeskControls() noexcept { setDefaults (*this, veskParameterTable); }
-
 juce::StringArray makeFilterTypeChoices() { return { "Lowpass", "Highpass", "Bandpass", "Notch" }; }
 
 } // namespace jovra

@@ -1,6 +1,6 @@
 #include "StandardEditorTestSupport.h"
 
-#include "ChoiceSteppers.h"
+#include "editor/ChoiceSteppers.h"
 
 #include <functional>
 #include <limits>

@@ -1,6 +1,6 @@
 #include "GarvoEditorTestSupport.h"
 
-#include "../common/ui/LcdTestSupport.h"
+#include "../../common/ui/LcdTestSupport.h"
 
 namespace garvo_test
 {

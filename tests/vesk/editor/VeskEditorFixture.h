@@ -1,8 +1,8 @@
 #pragma once
 
-#include "../common/ui/LcdTestSupport.h"
+#include "../../common/ui/LcdTestSupport.h"
 
-#include "JovraVeskEditor.h"
+#include "editor/JovraVeskEditor.h"
 #include "JovraVeskProcessor.h"
 #include "ui/LEDComponent.h"
 

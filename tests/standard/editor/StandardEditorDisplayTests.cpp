@@ -1,6 +1,6 @@
 #include "StandardEditorTestSupport.h"
 
-#include "StandardReadout.h"
+#include "editor/StandardReadout.h"
 
 #include <cmath>
 #include <limits>

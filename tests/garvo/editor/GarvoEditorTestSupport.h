@@ -2,11 +2,11 @@
 
 // Shared by the Garvo editor tests: a processor with its editor, reach into the editor's
 // children and parameter setters by raw value.
-#include "../common/ui/WidgetTestSupport.h"
+#include "../../common/ui/WidgetTestSupport.h"
 
 #include "EditorTestFixture.h"
 #include "HostNotifications.h"
-#include "JovraEditor.h"
+#include "editor/JovraEditor.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 
 // Shared by the standard editor tests: a processor with its editor, reach into the editor's
 // children and handlers, parameter setters by raw value.
-#include "../common/ui/LcdTestSupport.h"
+#include "../../common/ui/LcdTestSupport.h"
 
 #include "EditorTestFixture.h"
 #include "HostNotifications.h"
-#include "JovraEditor.h"
+#include "editor/JovraEditor.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "GarvoEditorTestSupport.h"
-#include "GarvoReadout.h"
+#include "editor/GarvoReadout.h"
 
 #include <cmath>
 #include <limits>

@@ -1,0 +1,10 @@
+#include "VeskControls.h"
+
+#include "VeskParameters.h"
+
+namespace jovra
+{
+
+VeskControls::VeskControls() noexcept { setDefaults (*this, veskParameterTable); }
+
+} // namespace jovra
