@@ -25,3 +25,8 @@ namespace edition_fixture
 {
 inline const auto& expectedParameters() { return test_support::garvoParameters(); }
 }
+
+namespace edition_fixture
+{
+inline const auto& parameterTable() { return jovra::garvoParameterTable; }
+}

@@ -21,3 +21,8 @@ inline constexpr const char* foreignParameter = "polesA";
 inline constexpr const char* firstFilterType = "filterTypeA";
 inline const auto& expectedParameters() { return test_support::standardParameters(); }
 } // namespace edition_fixture
+
+namespace edition_fixture
+{
+inline const auto& parameterTable() { return jovra::standardParameterTable; }
+}

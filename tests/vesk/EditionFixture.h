@@ -24,3 +24,8 @@ namespace edition_fixture
 {
 inline const auto& expectedParameters() { return test_support::veskParameters(); }
 }
+
+namespace edition_fixture
+{
+inline const auto& parameterTable() { return jovra::veskParameterTable; }
+}
