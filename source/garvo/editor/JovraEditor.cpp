@@ -13,6 +13,14 @@ JovraEditor::JovraEditor (JovraProcessor& p)
     // The first size change lays the children out before any of them is added.
     openAtEditionSize();
 
+    addChildren();
+    bindButtons();
+    attachKnobs();
+    startDisplayUpdates();
+}
+
+void JovraEditor::addChildren()
+{
     // Declaration order: a child added later lies above the earlier ones.
     const auto addAll = [this] (auto& components)
     {
@@ -65,7 +73,10 @@ JovraEditor::JovraEditor (JovraProcessor& p)
     addAndMakeVisible (freqSmoothButton);
     addAndMakeVisible (morphSmooth2Button);
     addAndMakeVisible (morphSmooth3Button);
+}
 
+void JovraEditor::bindButtons()
+{
     bindToggleButton (filterAEnableButton.onClick, ids::filterAEnabled);
     bindToggleButton (filterBEnableButton.onClick, ids::filterBEnabled);
     bindToggleButton (routingButton.onClick, ids::routingMode);
@@ -94,7 +105,10 @@ JovraEditor::JovraEditor (JovraProcessor& p)
     bindTypeButtons (filterAEqButtons, ids::filterTypeA, 4);
     bindTypeButtons (filterBTypeButtons, ids::filterTypeB, 0);
     bindTypeButtons (filterBEqButtons, ids::filterTypeB, 4);
+}
 
+void JovraEditor::attachKnobs()
+{
     auto& state = processorRef.parameters;
     frequencyAttachment = std::make_unique<Attachment> (state, ids::frequency, frequencyKnob);
     polesAAttachment = std::make_unique<Attachment> (state, ids::polesA, polesAKnob);
@@ -109,11 +123,7 @@ JovraEditor::JovraEditor (JovraProcessor& p)
     inputAttachment = std::make_unique<Attachment> (state, ids::input, inputKnob);
     outputAttachment = std::make_unique<Attachment> (state, ids::output, outputKnob);
     mixAttachment = std::make_unique<Attachment> (state, ids::mix, mixKnob);
-
-    startDisplayUpdates();
 }
-
-
 
 void JovraEditor::bindToggleButton (std::function<void()>& onClick, const juce::String& parameterId)
 {

@@ -39,6 +39,12 @@ public:
 private:
     using Attachment = juce::AudioProcessorValueTreeState::SliderAttachment;
 
+    // The constructor's steps, in this order: children in declaration order, click handlers,
+    // slider attachments.
+    void addChildren();
+    void bindButtons();
+    void attachKnobs();
+
     void bindToggleButton (std::function<void()>& onClick, const juce::String& parameterId);
     void setFilterType (const juce::String& parameterId, int index);
 

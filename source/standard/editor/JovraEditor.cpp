@@ -22,6 +22,14 @@ JovraEditor::JovraEditor (JovraProcessor& p)
     // A fixed size: no limits, constrainer or resizable flag.
     openAtEditionSize();
 
+    addChildren();
+    bindControls();
+    attachKnobs();
+    startDisplayUpdates();
+}
+
+void JovraEditor::addChildren()
+{
     // A child added later lies above the earlier ones (freqSmoothButton over the large knob's
     // bounds). The output stage and morph smoothing controls are never added.
     addAndMakeVisible (lcd);
@@ -34,8 +42,11 @@ JovraEditor::JovraEditor (JovraProcessor& p)
     addAndMakeVisible (freqSmoothButton);
     for (auto* lamp : { &bypassLed, &lfoSyncLed, &morphEnableLed, &filterAEnableLed, &filterBEnableLed, &lfoTargetLed })
         addAndMakeVisible (lamp);
+}
 
-    // Handlers reach the parameters through the editor; the identifiers are literals.
+void JovraEditor::bindControls()
+{
+    // Handlers reach the parameters through the editor, by the parameter table's identifiers.
     const auto toggle = [this] (const char* parameterId)
     { return [this, parameterId] { toggleBoolParameter (processorRef.parameters, parameterId); }; };
 
@@ -62,9 +73,11 @@ JovraEditor::JovraEditor (JovraProcessor& p)
     freqSmoothButton.onClick = toggle (ids::freqSmooth);
     morphSmooth2Button.onClick = [this] { selectExclusiveSmoothing (processorRef.parameters, ids::morphSmooth2, ids::morphSmooth3); };
     morphSmooth3Button.onClick = [this] { selectExclusiveSmoothing (processorRef.parameters, ids::morphSmooth3, ids::morphSmooth2); };
+}
 
+void JovraEditor::attachKnobs()
+{
     auto& state = processorRef.parameters;
-
     frequencyAttachment = std::make_unique<Attachment> (state, ids::frequency, frequencyKnob);
     resonanceAttachment = std::make_unique<Attachment> (state, ids::resonance, resonanceKnob);
     eqQAAttachment = std::make_unique<Attachment> (state, ids::eqQA, eqQAKnob);
@@ -80,11 +93,7 @@ JovraEditor::JovraEditor (JovraProcessor& p)
     lfoSpeedAttachment = std::make_unique<Attachment> (state, ids::lfoSpeed, lfoSpeedKnob);
     lfoDepthAttachment = std::make_unique<Attachment> (state, ids::lfoDepth, lfoDepthKnob);
     morphAttachment = std::make_unique<Attachment> (state, ids::morph, morphKnob);
-
-    startDisplayUpdates();
 }
-
-
 
 void JovraEditor::applyFilterKnob (bool filterA, double knobValue)
 {

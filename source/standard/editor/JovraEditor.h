@@ -43,6 +43,11 @@ public:
 private:
     using Attachment = juce::AudioProcessorValueTreeState::SliderAttachment;
 
+    // The constructor's steps, in this order: children in declaration order, click and knob
+    // handlers, slider attachments.
+    void addChildren();
+    void bindControls();
+    void attachKnobs();
 
     /** Applies a filter-type knob position (rounded, limited to 0..16) to the filter's enable
         switch and type; morph is switched off unless both filters are on afterwards. */

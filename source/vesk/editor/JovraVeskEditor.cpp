@@ -77,7 +77,6 @@ JovraVeskEditor::JovraVeskEditor (JovraVeskProcessor& p)
     startDisplayUpdates();
 }
 
-
 void JovraVeskEditor::setFilterType (int index)
 {
     jovra::setFilterType (processorRef.parameters, ids::filterType, index);
@@ -112,7 +111,6 @@ void JovraVeskEditor::resized()
     freqSmoothButton.setBounds (630, 256, 36, 22);
     freqSmoothLed.setBounds (643, 240, 10, 10);
 }
-
 
 void JovraVeskEditor::updateDisplay()
 {
