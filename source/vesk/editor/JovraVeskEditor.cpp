@@ -1,8 +1,9 @@
 #include "JovraVeskEditor.h"
 
+#include "VeskReadout.h"
+
 #include "BinaryData.h"
 #include "ui/ParameterClicks.h"
-#include "ui/ReadoutValues.h"
 
 namespace jovra
 {
@@ -34,12 +35,6 @@ const Label labels[] = {
     { "Smth", 668.0f, 260.0f, 50.0f, 14.0f, juce::Justification::centredLeft },
 };
 
-const char* const typeTags[] = { " LP", " HP", " BP", " NT" };
-
-juce::String paddedPercent (float value)
-{
-    return juce::String (readoutPercent (value)).paddedLeft (' ', 3);
-}
 } // namespace
 
 JovraVeskEditor::JovraVeskEditor (JovraVeskProcessor& p)
@@ -116,17 +111,15 @@ void JovraVeskEditor::updateDisplay()
 {
     const auto c = processorRef.readControls();
     const auto type = choiceIndex (c.filterType, 0, numFilterTypes - 1);
-    const bool smoothing = isOn (c.freqSmooth);
 
-    lcd.setLine (0, "JOVRA");
-    lcd.setLine (1, juce::String ("VESK") + typeTags[type] + (smoothing ? " SM" : ""));
-    lcd.setLine (2, "F:" + paddedPercent (c.frequency) + " I:" + juce::String (readoutPercent (c.input)));
-    lcd.setLine (3, "P:" + paddedPercent (c.poles) + " M:" + juce::String (readoutPercent (c.mix)));
+    const auto lines = composeVeskLcdLines (c);
+    for (int line = 0; line < 4; ++line)
+        lcd.setLine (line, lines[static_cast<size_t> (line)]);
 
     for (int k = 0; k < static_cast<int> (filterTypeLeds.size()); ++k)
         filterTypeLeds[static_cast<size_t> (k)].setLit (type == k);
 
-    freqSmoothLed.setLit (smoothing);
+    freqSmoothLed.setLit (isOn (c.freqSmooth));
 
     repaint();
 }
