@@ -25,6 +25,7 @@ function(jovra_add_edition name)
         VST3_CATEGORIES Fx
         AU_MAIN_TYPE kAudioUnitType_Effect)
     jovra_sanitize_plugin_module(${name}_VST3)
+    jovra_add_vst3_entry_point(${name}_VST3)
 
     set(dirs "${PROJECT_SOURCE_DIR}/source/${ED_FOLDER}")
     foreach(sub IN LISTS ED_COMMON)
@@ -64,4 +65,19 @@ function(jovra_add_edition name)
     set_property(GLOBAL APPEND PROPERTY JOVRA_EDITIONS ${name})
     set_property(GLOBAL PROPERTY JOVRA_EDITION_${name}_FOLDER ${ED_FOLDER})
     set_property(GLOBAL PROPERTY JOVRA_EDITION_${name}_COMMON ${ED_COMMON})
+endfunction()
+
+# JUCE 7.0.5's VST3 factory lists the audio module and controller classes only. The bundle's
+# exported GetPluginFactory is ours (source/common/vst3): JUCE's wrapper is compiled with its entry
+# function renamed, and ours wraps the factory that function returns, adding the compatibility
+# class hosts look for. Only the VST3 client's translation unit is renamed; other formats are not.
+function(jovra_add_vst3_entry_point target)
+    if(NOT TARGET ${target})
+        return()
+    endif()
+    get_target_property(modules juce::juce_audio_plugin_client INTERFACE_JUCE_MODULE_PATH)
+    set_source_files_properties("${modules}/juce_audio_plugin_client/juce_audio_plugin_client_VST3.cpp"
+        TARGET_DIRECTORY ${target}
+        PROPERTIES COMPILE_DEFINITIONS GetPluginFactory=JuceGetPluginFactory)
+    target_sources(${target} PRIVATE "${PROJECT_SOURCE_DIR}/source/common/vst3/Vst3PluginFactory.cpp")
 endfunction()
