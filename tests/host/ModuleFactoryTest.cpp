@@ -12,22 +12,20 @@
 
 // Each bundle's module as a host without JUCE meets it: dlopen the library inside the bundle,
 // ModuleEntry, GetPluginFactory, and the factory's classes.
-namespace host_sdk
+namespace Steinberg
 {
-// The VST3 SDK's compatibility interface, written out here from the SDK's definition so that the
-// test does not share the plug-in's declaration. Outside an anonymous namespace: there, with no
-// implementation in sight, the compiler may take every call for a call of the pure function.
-class IPluginCompatibility : public Steinberg::FUnknown
+// The VST3 SDK's compatibility interface (JUCE 7.0.5's copy of the SDK predates it), written out
+// from the SDK's definition as a host has it, so that the test does not share the plug-in's.
+class IPluginCompatibility : public FUnknown
 {
 public:
-    virtual Steinberg::tresult PLUGIN_API getCompatibilityJSON (Steinberg::IBStream* stream) = 0;
+    virtual tresult PLUGIN_API getCompatibilityJSON (IBStream* stream) = 0;
 };
-} // namespace host_sdk
+} // namespace Steinberg
 
 namespace
 {
 using namespace Steinberg;
-using host_sdk::IPluginCompatibility;
 
 const TUID pluginCompatibilityIid = INLINE_UID (0x4AFD4B6A, 0x35D7C240, 0xA5C31414, 0xFB7D15E6);
 

@@ -25,20 +25,24 @@
 
 extern "C" Steinberg::IPluginFactory* PLUGIN_API JuceGetPluginFactory();
 
-namespace jovra::vst3
+namespace Steinberg
 {
-namespace
-{
-using namespace Steinberg;
-
-// The VST3 SDK's interface (declared here: JUCE 7.0.5's copy of the SDK predates it).
-// Hosts call it through their own declaration, so it has no virtual destructor.
+// The VST3 SDK's interface, declared here because JUCE 7.0.5's copy of the SDK predates it; under
+// the SDK's name, so that the object's type is the one hosts know. Hosts call it through their
+// own declaration: no virtual destructor, which would shift the method in the table.
 class IPluginCompatibility : public FUnknown
 {
 public:
     /** Writes the UTF-8 JSON list of the classes this module's classes replace. */
     virtual tresult PLUGIN_API getCompatibilityJSON (IBStream* stream) = 0;
 };
+} // namespace Steinberg
+
+namespace jovra::vst3
+{
+namespace
+{
+using namespace Steinberg;
 
 const TUID pluginCompatibilityIid = INLINE_UID (0x4AFD4B6A, 0x35D7C240, 0xA5C31414, 0xFB7D15E6);
 constexpr const char* compatibilityClassCategory = "Plugin Compatibility Class";
