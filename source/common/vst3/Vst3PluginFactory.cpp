@@ -45,7 +45,8 @@ namespace
 using namespace Steinberg;
 
 const TUID pluginCompatibilityIid = INLINE_UID (0x4AFD4B6A, 0x35D7C240, 0xA5C31414, 0xFB7D15E6);
-constexpr const char* compatibilityClassCategory = "Plugin Compatibility Class";
+constexpr char compatibilityClassCategory[] = "Plugin Compatibility Class";
+static_assert (sizeof (compatibilityClassCategory) <= PClassInfo::kCategorySize);
 
 // Built like JUCE's own class identifiers (and in COM byte order on Windows, as INLINE_UID does).
 const TUID compatibilityClassId = INLINE_UID (0xABCDEF01, 0xC0DEF00D,
@@ -175,7 +176,7 @@ public:
 
         *obj = nullptr;
         PClassInfo audioModule;
-        if (! findAudioModuleClass (audioModule))
+        if (findAudioModuleClass (audioModule) < 0)
             return kNoInterface;
 
         auto report = std::make_unique<CompatibilityReport> (compatibilityJson (audioModule.cid));
@@ -200,7 +201,8 @@ private:
             return getFromJuce (index, info);
 
         // Name, vendor, version and SDK version as JUCE's audio module class carries them.
-        const auto moduleIndex = audioModuleClassIndex();
+        PClassInfo audioModule;
+        const auto moduleIndex = findAudioModuleClass (audioModule);
         if (moduleIndex < 0)
             return kInvalidArgument;
         const auto result = getFromJuce (moduleIndex, info);
@@ -215,7 +217,7 @@ private:
         std::memcpy (info.cid, compatibilityClassId, sizeof (TUID));
         info.cardinality = PClassInfo::kManyInstances;
         std::memset (info.category, 0, sizeof (info.category));
-        std::strncpy (info.category, compatibilityClassCategory, sizeof (info.category) - 1);
+        std::memcpy (info.category, compatibilityClassCategory, sizeof (compatibilityClassCategory));
         if constexpr (! std::is_same_v<Info, PClassInfo>)
         {
             info.classFlags = 0;
@@ -223,19 +225,13 @@ private:
         }
     }
 
-    int32 audioModuleClassIndex()
+    /** JUCE's audio module class: its index (-1 if there is none) and its information. */
+    int32 findAudioModuleClass (PClassInfo& info)
     {
-        PClassInfo info;
         for (int32 i = 0; i < juce->countClasses(); ++i)
             if (juce->getClassInfo (i, &info) == kResultOk && std::strcmp (info.category, kVstAudioEffectClass) == 0)
                 return i;
         return -1;
-    }
-
-    bool findAudioModuleClass (PClassInfo& info)
-    {
-        const auto index = audioModuleClassIndex();
-        return index >= 0 && juce->getClassInfo (index, &info) == kResultOk;
     }
 
     static std::string compatibilityJson (const TUID audioModuleClass)
