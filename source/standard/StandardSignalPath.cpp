@@ -242,8 +242,11 @@ void StandardSignalPath::process (float* left, float* right, int numSamples, con
         inR = std::clamp (inR, -1.0, 1.0);
 
         // The follower sees the clipped input before the drive.
-        const double envelope = updateEnvelope (follower, inL, inR, envMode, envelopeControls, fs);
-        const double lfo = advanceLfo (lfoPhase, lfoIncrement);
+        advanceEnvelope (follower, inL, inR, envMode, envelopeControls, fs);
+        const double envelope =
+            envelopeModulates (modulation) ? applyEnvelopeShape (follower.envelope, envelopeControls.shape) : 0.0;
+        const double lfo = lfoModulates (modulation) ? lfoValue (lfoPhase) : 0.0;
+        stepLfoPhase (lfoPhase, lfoIncrement);
         const auto modulated = modulateControls (F, rampValue (morphPrev, morphCur, w), lfo, envelope, modulation);
         const double fc = modulated.cutoff;
 

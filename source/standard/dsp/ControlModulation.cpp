@@ -15,12 +15,18 @@ bool lfoReachesCutoff (int target) noexcept { return target == LfoTarget::cutoff
 bool lfoReachesMorph (int target) noexcept { return target == LfoTarget::morph || target == LfoTarget::both; }
 } // namespace
 
-double advanceLfo (double& phase, double increment) noexcept
+double lfoValue (double& phase) noexcept
 {
     if (! std::isfinite (phase))
         phase = 0.0;
 
-    const auto value = std::sin (2.0 * 3.141592653589793 * phase);
+    return std::sin (2.0 * 3.141592653589793 * phase);
+}
+
+void stepLfoPhase (double& phase, double increment) noexcept
+{
+    if (! std::isfinite (phase))
+        phase = 0.0;
 
     phase += increment;
     if (phase >= 1.0)
@@ -33,7 +39,12 @@ double advanceLfo (double& phase, double increment) noexcept
         if (phase >= 1.0) // a tiny negative phase rounds up to 1
             phase = 0.0;
     }
+}
 
+double advanceLfo (double& phase, double increment) noexcept
+{
+    const auto value = lfoValue (phase);
+    stepLfoPhase (phase, increment);
     return value;
 }
 
@@ -54,7 +65,7 @@ ModulatedControls modulateControls (double frequency, double morph, double lfo, 
             F += d;
     }
 
-    if (std::abs (controls.envAmount) > envelopeThreshold)
+    if (envelopeModulates (controls))
         F += controls.envAmount * envelope * (controls.envAmount >= 0.0 ? 1.0 - F : F);
 
     return { limitToUnit (F), m };
@@ -62,8 +73,18 @@ ModulatedControls modulateControls (double frequency, double morph, double lfo, 
 
 bool modulatesCutoff (const ModulationControls& controls) noexcept
 {
-    return (controls.lfoDepth > 0.0 && lfoReachesCutoff (controls.lfoTarget))
-        || std::abs (controls.envAmount) > envelopeThreshold;
+    return (controls.lfoDepth > 0.0 && lfoReachesCutoff (controls.lfoTarget)) || envelopeModulates (controls);
+}
+
+bool lfoModulates (const ModulationControls& controls) noexcept
+{
+    return controls.lfoDepth > 0.0
+        && (lfoReachesCutoff (controls.lfoTarget) || (lfoReachesMorph (controls.lfoTarget) && controls.morphActive));
+}
+
+bool envelopeModulates (const ModulationControls& controls) noexcept
+{
+    return std::abs (controls.envAmount) > envelopeThreshold;
 }
 
 } // namespace jovra

@@ -7,6 +7,11 @@ namespace jovra
     wraps it into [0, 1). A non-finite phase restarts at 0. */
 double advanceLfo (double& phase, double increment) noexcept;
 
+/** advanceLfo's two halves: the value at the phase, and the step to the next sample's phase.
+    Each restarts a non-finite phase at 0, so skipping the value changes no phase. */
+double lfoValue (double& phase) noexcept;
+void stepLfoPhase (double& phase, double increment) noexcept;
+
 /** "lfoTarget" choice indices; other values select no target. */
 namespace LfoTarget
 {
@@ -39,5 +44,10 @@ ModulatedControls modulateControls (double frequency, double morph, double lfo, 
 /** True when the LFO or the envelope moves the cutoff, so the filters must be redesigned every
     sample instead of ramping between block designs. */
 bool modulatesCutoff (const ModulationControls& controls) noexcept;
+
+/** Whether modulateControls reads the LFO value (a depth and a target it reaches) or the
+    envelope; when it does not, any value gives the same result. */
+bool lfoModulates (const ModulationControls& controls) noexcept;
+bool envelopeModulates (const ModulationControls& controls) noexcept;
 
 } // namespace jovra

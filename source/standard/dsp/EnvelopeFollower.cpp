@@ -29,12 +29,23 @@ double advanceAr (EnvelopeFollowerState& state, double peak, double attackCoeffi
 double updateEnvelope (EnvelopeFollowerState& state, double left, double right, EnvelopeMode mode,
                        const EnvelopeControls& controls, double sampleRate) noexcept
 {
-    const auto g = sensitivityGain (controls.sensitivity);
+    return applyEnvelopeShape (advanceEnvelope (state, left, right, mode, controls, sampleRate), controls.shape);
+}
+
+double advanceEnvelope (EnvelopeFollowerState& state, double left, double right, EnvelopeMode mode,
+                        const EnvelopeControls& controls, double sampleRate) noexcept
+{
+    auto& curves = state.curves;
+    const auto g = curves.sensitivityGain.get (sensitivityGain, controls.sensitivity);
     const auto peak = limitToUnit (std::fmax (std::abs (left), std::abs (right)) * g);
     const auto rms = limitToUnit (std::sqrt ((left * left + right * right) / 2.0) * g);
 
-    const auto ca = smoothingCoefficient (attackTimeMs (controls.attack), sampleRate);
-    const auto cr = smoothingCoefficient (releaseTimeMs (controls.release), sampleRate);
+    const auto ca = curves.attackCoefficient.get ([] (double x, double fs)
+                                                  { return smoothingCoefficient (attackTimeMs (x), fs); },
+                                                  controls.attack, sampleRate);
+    const auto cr = curves.releaseCoefficient.get ([] (double x, double fs)
+                                                   { return smoothingCoefficient (releaseTimeMs (x), fs); },
+                                                   controls.release, sampleRate);
 
     double target;
     switch (mode)
@@ -58,7 +69,7 @@ double updateEnvelope (EnvelopeFollowerState& state, double left, double right, 
         state.envelope = (state.envelope - target) * c + target;
     }
 
-    return applyEnvelopeShape (state.envelope, controls.shape);
+    return state.envelope;
 }
 
 } // namespace jovra
