@@ -34,6 +34,17 @@ double processEqSlotChannel (double x, const BiquadCoefficients& section, double
     return analog.processSaturated (x, drive);
 }
 
+void shareFirstStageDesignWhereRunning (FilterStages& stages, double polesSquared) noexcept
+{
+    const auto weights = cascadeWeights (polesSquared);
+    if (weights.stage2 > 0.0)
+        copyDesignToStage (stages[0], stages[1]);
+    if (weights.stage3 > 0.0)
+        copyDesignToStage (stages[0], stages[2]);
+    if (weights.stage4 > 0.0)
+        copyDesignToStage (stages[0], stages[3]);
+}
+
 void processEqSlotStage (double& left, double& right, BiquadStage& stage1, double trimGain, double drive,
                          AnalogStage& analogLeft, AnalogStage& analogRight) noexcept
 {
@@ -57,6 +68,7 @@ void runFilterStages (double& left, double& right, const FilterRecords& filter, 
     }
 
     auto& st = filter.stages;
+    shareFirstStageDesignWhereRunning (st, s.polesSquared);
     double prevLeft = 0.0, prevRight = 0.0;
     processBiquadCascade (left, right, prevLeft, prevRight, st[0], st[1], st[2], st[3], s.gainDivisor,
                           s.applyGainDivisor, s.polesSquared);

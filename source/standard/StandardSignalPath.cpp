@@ -69,9 +69,10 @@ namespace
                                             f.applyGainDivisor, f.trimGain, f.drive);
     }
 
-    /** Stage 1's coefficients for this sample, then the copy to stages 2 to 4: a fresh design at
-        the modulated cutoff, or the slide from the previous block's design to this one's. An EQ
-        type's design replaces the sample's trim and drive. */
+    /** Stage 1's coefficients for this sample: a fresh design at the modulated cutoff, or the
+        slide from the previous block's design to this one's. An EQ type's design replaces the
+        sample's trim and drive. Stages 2 to 4 take the design when they run (and at the block's
+        end). */
     void designSample (const FilterBlock& f, FilterSample& s, FilterStages& stages, bool redesign, double cutoff,
                        double fs, double w) noexcept
     {
@@ -82,8 +83,6 @@ namespace
             computeFilterCoefficients (f.type, cutoff, s.qScale, fs, stages[0], s.trimGain, s.drive);
         else
             interpolateCoefficients (stages[0], w);
-
-        shareFirstStageDesign (stages);
     }
 
     /** A ramp pair read in place, so one filter's pairs can be handed around together. */
@@ -226,15 +225,17 @@ void StandardSignalPath::process (float* left, float* right, int numSamples, con
         const double F = freqSmooth ? rampValue (frequencyPrev, frequencyCur, w) : frequency;
 
         RoutingSample routing;
-        routing.a = filterSampleOf (a, rampsA, w, freqSmooth, F);
-        routing.b = filterSampleOf (b, rampsB, w, freqSmooth, F);
+        // A filter that is off is only asked whether it is on.
+        routing.a = a.enabled ? filterSampleOf (a, rampsA, w, freqSmooth, F) : a;
+        routing.b = b.enabled ? filterSampleOf (b, rampsB, w, freqSmooth, F) : b;
 
+        const ModulationControls modulation { static_cast<double> (c.lfoDepth), lfoTarget,
+                                              rampValue (envAmountPrev, envAmountCur, w), morphActive };
+        const bool shapesEnvelope = envelopeModulates (modulation);
         const EnvelopeControls envelopeControls { rampValue (envAttackPrev, envAttackCur, w),
                                                   rampValue (envReleasePrev, envReleaseCur, w),
                                                   rampValue (envSensitivityPrev, envSensitivityCur, w),
-                                                  rampValue (envShapePrev, envShapeCur, w) };
-        const ModulationControls modulation { static_cast<double> (c.lfoDepth), lfoTarget,
-                                              rampValue (envAmountPrev, envAmountCur, w), morphActive };
+                                                  shapesEnvelope ? rampValue (envShapePrev, envShapeCur, w) : 0.5 };
 
         double inL = dryL, inR = dryR;
         applyGain (inL, inR, inGain);
@@ -243,11 +244,12 @@ void StandardSignalPath::process (float* left, float* right, int numSamples, con
 
         // The follower sees the clipped input before the drive.
         advanceEnvelope (follower, inL, inR, envMode, envelopeControls, fs);
-        const double envelope =
-            envelopeModulates (modulation) ? applyEnvelopeShape (follower.envelope, envelopeControls.shape) : 0.0;
+        const double envelope = shapesEnvelope ? applyEnvelopeShape (follower.envelope, envelopeControls.shape) : 0.0;
         const double lfo = lfoModulates (modulation) ? lfoValue (lfoPhase) : 0.0;
         stepLfoPhase (lfoPhase, lfoIncrement);
-        const auto modulated = modulateControls (F, rampValue (morphPrev, morphCur, w), lfo, envelope, modulation);
+        // Without the morph its position is never read.
+        const double morphNow = morphActive ? rampValue (morphPrev, morphCur, w) : 0.0;
+        const auto modulated = modulateControls (F, morphNow, lfo, envelope, modulation);
         const double fc = modulated.cutoff;
 
         const bool redesign = freqSmooth || modulatesCutoff (modulation);
@@ -296,6 +298,12 @@ void StandardSignalPath::process (float* left, float* right, int numSamples, con
         left[i] = toHostSample (ditherSample (yL, ditherSeedL));
         right[i] = toHostSample (ditherSample (yR, ditherSeedR));
     }
+
+    // Every stage leaves the block with the design of the block's last sample, whether it ran or not.
+    if (designsStages (a))
+        shareFirstStageDesign (stagesA);
+    if (designsStages (b))
+        shareFirstStageDesign (stagesB);
 }
 
 } // namespace jovra
