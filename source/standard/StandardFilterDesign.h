@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsp/BiquadStage.h"
+#include "dsp/EqSlotDesign.h"
 
 namespace jovra
 {
@@ -25,5 +26,12 @@ void computeMorphTargetCoefficients (int type, double x, double qScale, double s
     an EQ type stores its design's frequency and q 1 and replaces both. */
 void computeFilterCoefficients (int type, double x, double qScale, double sampleRate, BiquadStage& stage,
                                 double& trimGain, double& drive) noexcept;
+
+/** Both designs as above, with the EQ types' slot design reading and refreshing the caches. */
+void computeMorphTargetCoefficients (int type, double x, double qScale, double sampleRate, BiquadStage& stage,
+                                     double& gainDivisor, bool& applyGainDivisor, double& trimGain, double& drive,
+                                     const EqDesignCaches& caches) noexcept;
+void computeFilterCoefficients (int type, double x, double qScale, double sampleRate, BiquadStage& stage,
+                                double& trimGain, double& drive, const EqDesignCaches& caches) noexcept;
 
 } // namespace jovra

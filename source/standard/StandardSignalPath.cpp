@@ -62,11 +62,12 @@ namespace
         return 0.0;
     }
 
-    void designBlock (FilterBlock& f, double frequency, double qScale, double fs, FilterStages& stages) noexcept
+    void designBlock (FilterBlock& f, double frequency, double qScale, double fs, FilterStages& stages,
+                      const EqDesignCaches& caches) noexcept
     {
         if (designsStages (f))
             computeMorphTargetCoefficients (f.type, frequency, qScale, fs, stages[0], f.gainDivisor,
-                                            f.applyGainDivisor, f.trimGain, f.drive);
+                                            f.applyGainDivisor, f.trimGain, f.drive, caches);
     }
 
     /** Stage 1's coefficients for this sample: a fresh design at the modulated cutoff, or the
@@ -74,13 +75,13 @@ namespace
         sample's trim and drive. Stages 2 to 4 take the design when they run (and at the block's
         end). */
     void designSample (const FilterBlock& f, FilterSample& s, FilterStages& stages, bool redesign, double cutoff,
-                       double fs, double w) noexcept
+                       double fs, double w, const EqDesignCaches& caches) noexcept
     {
         if (! designsStages (f))
             return;
 
         if (redesign)
-            computeFilterCoefficients (f.type, cutoff, s.qScale, fs, stages[0], s.trimGain, s.drive);
+            computeFilterCoefficients (f.type, cutoff, s.qScale, fs, stages[0], s.trimGain, s.drive, caches);
         else
             interpolateCoefficients (stages[0], w);
     }
@@ -157,8 +158,10 @@ void StandardSignalPath::process (float* left, float* right, int numSamples, con
     const double cutoffNew = mapCutoffHz (frequency, fs) / fs;
     const double driveBaseOld = driveBase (a, b, stagesA, stagesB, cutoffOld);
 
-    designBlock (a, frequency, qScaleA, fs, stagesA);
-    designBlock (b, frequency, qScaleB, fs, stagesB);
+    const EqDesignCaches eqCachesA { eqDesignA, eqFrequency };
+    const EqDesignCaches eqCachesB { eqDesignB, eqFrequency };
+    designBlock (a, frequency, qScaleA, fs, stagesA, eqCachesA);
+    designBlock (b, frequency, qScaleB, fs, stagesB, eqCachesB);
 
     const bool outputStage = isOn (c.jOutputStage);
     shiftRamp (mixPrev, mixCur, c.mix);
@@ -253,8 +256,8 @@ void StandardSignalPath::process (float* left, float* right, int numSamples, con
         const double fc = modulated.cutoff;
 
         const bool redesign = freqSmooth || modulatesCutoff (modulation);
-        designSample (a, routing.a, stagesA, redesign, fc, fs, w);
-        designSample (b, routing.b, stagesB, redesign, fc, fs, w);
+        designSample (a, routing.a, stagesA, redesign, fc, fs, w, eqCachesA);
+        designSample (b, routing.b, stagesB, redesign, fc, fs, w, eqCachesB);
 
         double drive = freqSmooth ? rampValue (drivePrev, driveCur, w) : driveCur;
 

@@ -25,6 +25,19 @@ double clampEqFrequency (double frequencyHz, double sampleRate) noexcept;
 /** Sets k = tan(pi fc / fs) for the clamped frequency and norm = 1 / (1 + k/q + k^2); returns k^2. */
 double bilinearPrewarp (double frequencyHz, double sampleRate, double q, double& k, double& norm) noexcept;
 
+/** A section's gain as the designs take it: held within -18..18 dB (NaN reading as 0 dB), and its
+    linear magnitude 10^(|dB| / 20). */
+struct SectionGain
+{
+    double db = 0.0;
+    double linear = 1.0;
+};
+
+SectionGain sectionGain (double gainDb) noexcept;
+
+/** k = tan(pi fc / fs) of the clamped frequency: the prewarp every section design starts from. */
+double sectionPrewarp (double frequencyHz, double sampleRate) noexcept;
+
 /** Bell with exactly gainDb at its centre, whatever q; a cut is the inverse of the boost. */
 BiquadCoefficients designPeakBiquad (double sampleRate, double frequencyHz, double gainDb, double q) noexcept;
 
@@ -35,5 +48,11 @@ BiquadCoefficients designSlopedLowShelfBiquad (double sampleRate, double frequen
 
 /** Unity at 0 Hz, gainDb at half the sample rate, with the slope as for the low shelf. */
 BiquadCoefficients designSlopedHighShelfBiquad (double sampleRate, double frequencyHz, double gainDb, double slope) noexcept;
+
+/** The three designs from the prewarp and gain computed beforehand (the forms above compute them
+    and then do exactly this), for a caller that remembers them between designs. */
+BiquadCoefficients designPeakBiquad (double k, const SectionGain& gain, double q) noexcept;
+BiquadCoefficients designSlopedLowShelfBiquad (double k, const SectionGain& gain, double slope) noexcept;
+BiquadCoefficients designSlopedHighShelfBiquad (double k, const SectionGain& gain, double slope) noexcept;
 
 } // namespace jovra
