@@ -100,20 +100,24 @@ namespace
         RampRef polesSquared, qScale, trimGain, drive, compensationGain;
     };
 
-    /** The block's values with this sample's ramps; the divisor follows the smoothed frequency. */
-    FilterSample filterSampleOf (const FilterBlock& f, const FilterRamps& ramps, double w, bool freqSmooth,
-                                 double frequency) noexcept
+    /** Brings a filter's sample record (which starts each block as the block's values) to this
+        sample's ramps; the divisor follows the smoothed frequency. Every value a sample may
+        change is set here again, so the record carries nothing from one sample to the next. A
+        filter that is off is only asked whether it is on, so it keeps the block's values. */
+    void rampFilterSample (FilterSample& s, const FilterRamps& ramps, double w, bool freqSmooth,
+                           double frequency) noexcept
     {
-        auto s = f;
+        if (! s.enabled)
+            return;
+
         s.polesSquared = ramps.polesSquared.at (w);
-        s.wet = f.enabled ? std::min (4.0 * s.polesSquared, 1.0) : 1.0;
+        s.wet = std::min (4.0 * s.polesSquared, 1.0);
         s.qScale = ramps.qScale.at (w);
         s.trimGain = ramps.trimGain.at (w);
         s.drive = ramps.drive.at (w);
         s.compensationGain = ramps.compensationGain.at (w);
-        if (freqSmooth && f.enabled)
-            s.gainDivisor = gainDivisorFor (f.type, frequency);
-        return s;
+        if (freqSmooth)
+            s.gainDivisor = gainDivisorFor (s.type, frequency);
     }
 } // namespace
 
@@ -217,6 +221,11 @@ void StandardSignalPath::process (float* left, float* right, int numSamples, con
                                { trimGainBPrev, trimGainBCur }, { driveBPrev, driveBCur },
                                { compensationGainBPrev, compensationGainBCur } };
 
+    // The filters' records start from the block's values; every other field is set in each sample.
+    RoutingSample routing;
+    routing.a = a;
+    routing.b = b;
+
     for (int i = 0; i < numSamples; ++i)
     {
         const double dryL = denormalGuard (finiteOrSilence (left[i]), ditherSeedL);
@@ -227,10 +236,8 @@ void StandardSignalPath::process (float* left, float* right, int numSamples, con
         const double outGain = rampValue (outputGainPrev, outputGainCur, w);
         const double F = freqSmooth ? rampValue (frequencyPrev, frequencyCur, w) : frequency;
 
-        RoutingSample routing;
-        // A filter that is off is only asked whether it is on.
-        routing.a = a.enabled ? filterSampleOf (a, rampsA, w, freqSmooth, F) : a;
-        routing.b = b.enabled ? filterSampleOf (b, rampsB, w, freqSmooth, F) : b;
+        rampFilterSample (routing.a, rampsA, w, freqSmooth, F);
+        rampFilterSample (routing.b, rampsB, w, freqSmooth, F);
 
         const ModulationControls modulation { static_cast<double> (c.lfoDepth), lfoTarget,
                                               rampValue (envAmountPrev, envAmountCur, w), morphActive };

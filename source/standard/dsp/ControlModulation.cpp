@@ -7,14 +7,6 @@
 namespace jovra
 {
 
-namespace
-{
-constexpr double envelopeThreshold = 0.001;
-
-bool lfoReachesCutoff (int target) noexcept { return target == LfoTarget::cutoff || target == LfoTarget::both; }
-bool lfoReachesMorph (int target) noexcept { return target == LfoTarget::morph || target == LfoTarget::both; }
-} // namespace
-
 double lfoValue (double& phase) noexcept
 {
     if (! std::isfinite (phase))
@@ -69,22 +61,6 @@ ModulatedControls modulateControls (double frequency, double morph, double lfo, 
         F += controls.envAmount * envelope * (controls.envAmount >= 0.0 ? 1.0 - F : F);
 
     return { limitToUnit (F), m };
-}
-
-bool modulatesCutoff (const ModulationControls& controls) noexcept
-{
-    return (controls.lfoDepth > 0.0 && lfoReachesCutoff (controls.lfoTarget)) || envelopeModulates (controls);
-}
-
-bool lfoModulates (const ModulationControls& controls) noexcept
-{
-    return controls.lfoDepth > 0.0
-        && (lfoReachesCutoff (controls.lfoTarget) || (lfoReachesMorph (controls.lfoTarget) && controls.morphActive));
-}
-
-bool envelopeModulates (const ModulationControls& controls) noexcept
-{
-    return std::abs (controls.envAmount) > envelopeThreshold;
 }
 
 } // namespace jovra

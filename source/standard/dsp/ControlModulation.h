@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 namespace jovra
 {
 
@@ -41,13 +43,30 @@ struct ModulatedControls
 ModulatedControls modulateControls (double frequency, double morph, double lfo, double envelope,
                                     const ModulationControls& controls) noexcept;
 
+// The predicates below run every sample, so they live here where the signal path inlines them.
+
+inline bool lfoReachesCutoff (int target) noexcept { return target == LfoTarget::cutoff || target == LfoTarget::both; }
+inline bool lfoReachesMorph (int target) noexcept { return target == LfoTarget::morph || target == LfoTarget::both; }
+
+/** Whether modulateControls reads the envelope: an amount beyond 0.001 either way. */
+inline bool envelopeModulates (const ModulationControls& controls) noexcept
+{
+    return std::abs (controls.envAmount) > 0.001;
+}
+
+/** Whether modulateControls reads the LFO value (a depth and a target it reaches); when it does
+    not, any value gives the same result. */
+inline bool lfoModulates (const ModulationControls& controls) noexcept
+{
+    return controls.lfoDepth > 0.0
+        && (lfoReachesCutoff (controls.lfoTarget) || (lfoReachesMorph (controls.lfoTarget) && controls.morphActive));
+}
+
 /** True when the LFO or the envelope moves the cutoff, so the filters must be redesigned every
     sample instead of ramping between block designs. */
-bool modulatesCutoff (const ModulationControls& controls) noexcept;
-
-/** Whether modulateControls reads the LFO value (a depth and a target it reaches) or the
-    envelope; when it does not, any value gives the same result. */
-bool lfoModulates (const ModulationControls& controls) noexcept;
-bool envelopeModulates (const ModulationControls& controls) noexcept;
+inline bool modulatesCutoff (const ModulationControls& controls) noexcept
+{
+    return (controls.lfoDepth > 0.0 && lfoReachesCutoff (controls.lfoTarget)) || envelopeModulates (controls);
+}
 
 } // namespace jovra

@@ -22,7 +22,7 @@ public:
         static_assert (sizeof... (Arguments) == numArguments, "one key per argument");
         const std::array<std::uint64_t, numArguments> key { bitsOf (arguments)... };
 
-        if (! held || key != heldKey)
+        if (! held || ! sameKey (key))
         {
             result = compute (arguments...);
             heldKey = key;
@@ -33,6 +33,14 @@ public:
     }
 
 private:
+    bool sameKey (const std::array<std::uint64_t, numArguments>& key) const noexcept
+    {
+        bool same = true;
+        for (size_t k = 0; k < numArguments; ++k)
+            same = same && key[k] == heldKey[k];
+        return same;
+    }
+
     static std::uint64_t bitsOf (double x) noexcept
     {
         std::uint64_t bits;
