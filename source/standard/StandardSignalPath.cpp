@@ -102,19 +102,26 @@ namespace
 
     /** Brings a filter's sample record (which starts each block as the block's values) to this
         sample's ramps; the divisor follows the smoothed frequency. Every value a sample may
-        change is set here again, so the record carries nothing from one sample to the next. A
-        filter that is off is only asked whether it is on, so it keeps the block's values. */
+        change is set here again, so the record carries nothing from one sample to the next.
+        Values nothing reads keep the block's: all of them for a filter that is off (it is only
+        asked whether it is on), the Q factor of a digital type (only the EQ design and the SVF
+        take it), the trim and drive of a digital or analog type outside the coefficient morph
+        (only the EQ stage and the morph apply them). */
     void rampFilterSample (FilterSample& s, const FilterRamps& ramps, double w, bool freqSmooth,
-                           double frequency) noexcept
+                           double frequency, bool morphActive) noexcept
     {
         if (! s.enabled)
             return;
 
         s.polesSquared = ramps.polesSquared.at (w);
         s.wet = std::min (4.0 * s.polesSquared, 1.0);
-        s.qScale = ramps.qScale.at (w);
-        s.trimGain = ramps.trimGain.at (w);
-        s.drive = ramps.drive.at (w);
+        if (s.isEq || s.isAnalog)
+            s.qScale = ramps.qScale.at (w);
+        if (s.isEq || morphActive)
+        {
+            s.trimGain = ramps.trimGain.at (w);
+            s.drive = ramps.drive.at (w);
+        }
         s.compensationGain = ramps.compensationGain.at (w);
         if (freqSmooth)
             s.gainDivisor = gainDivisorFor (s.type, frequency);
@@ -236,8 +243,8 @@ void StandardSignalPath::process (float* left, float* right, int numSamples, con
         const double outGain = rampValue (outputGainPrev, outputGainCur, w);
         const double F = freqSmooth ? rampValue (frequencyPrev, frequencyCur, w) : frequency;
 
-        rampFilterSample (routing.a, rampsA, w, freqSmooth, F);
-        rampFilterSample (routing.b, rampsB, w, freqSmooth, F);
+        rampFilterSample (routing.a, rampsA, w, freqSmooth, F, morphActive);
+        rampFilterSample (routing.b, rampsB, w, freqSmooth, F, morphActive);
 
         const ModulationControls modulation { static_cast<double> (c.lfoDepth), lfoTarget,
                                               rampValue (envAmountPrev, envAmountCur, w), morphActive };

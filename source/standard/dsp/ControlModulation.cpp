@@ -15,22 +15,11 @@ double lfoValue (double& phase) noexcept
     return std::sin (2.0 * 3.141592653589793 * phase);
 }
 
-void stepLfoPhase (double& phase, double increment) noexcept
+void wrapLfoPhase (double& phase) noexcept
 {
-    if (! std::isfinite (phase))
+    phase = std::isfinite (phase) ? phase - std::floor (phase) : 0.0;
+    if (phase >= 1.0) // a tiny negative phase rounds up to 1
         phase = 0.0;
-
-    phase += increment;
-    if (phase >= 1.0)
-        phase -= 1.0;
-
-    // Only reachable with a rate at or above the sample rate, a negative or a non-finite increment.
-    if (! (phase >= 0.0 && phase < 1.0))
-    {
-        phase = std::isfinite (phase) ? phase - std::floor (phase) : 0.0;
-        if (phase >= 1.0) // a tiny negative phase rounds up to 1
-            phase = 0.0;
-    }
 }
 
 double advanceLfo (double& phase, double increment) noexcept

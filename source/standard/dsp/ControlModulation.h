@@ -12,7 +12,23 @@ double advanceLfo (double& phase, double increment) noexcept;
 /** advanceLfo's two halves: the value at the phase, and the step to the next sample's phase.
     Each restarts a non-finite phase at 0, so skipping the value changes no phase. */
 double lfoValue (double& phase) noexcept;
-void stepLfoPhase (double& phase, double increment) noexcept;
+
+/** Brings a phase outside [0, 1) back into it; a non-finite one restarts at 0. */
+void wrapLfoPhase (double& phase) noexcept;
+
+inline void stepLfoPhase (double& phase, double increment) noexcept
+{
+    if (! std::isfinite (phase))
+        phase = 0.0;
+
+    phase += increment;
+    if (phase >= 1.0)
+        phase -= 1.0;
+
+    // Only reachable with a rate at or above the sample rate, a negative or a non-finite increment.
+    if (! (phase >= 0.0 && phase < 1.0))
+        wrapLfoPhase (phase);
+}
 
 /** "lfoTarget" choice indices; other values select no target. */
 namespace LfoTarget

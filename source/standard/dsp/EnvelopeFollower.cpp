@@ -10,6 +10,17 @@ namespace jovra
 
 namespace
 {
+/** std::fmax without the library call: the larger of the two, or the one that is not NaN. */
+double largerOf (double a, double b) noexcept
+{
+    return (a >= b || b != b) ? a : b;
+}
+
+double rmsLevel (double left, double right, double gain) noexcept
+{
+    return limitToUnit (std::sqrt ((left * left + right * right) / 2.0) * gain);
+}
+
 double advanceAr (EnvelopeFollowerState& state, double peak, double attackCoefficient, double releaseCoefficient) noexcept
 {
     if (peak > 0.08 && peak - state.previousPeak > 0.03)
@@ -37,8 +48,7 @@ double advanceEnvelope (EnvelopeFollowerState& state, double left, double right,
 {
     auto& curves = state.curves;
     const auto g = curves.sensitivityGain.get (sensitivityGain, controls.sensitivity);
-    const auto peak = limitToUnit (std::fmax (std::abs (left), std::abs (right)) * g);
-    const auto rms = limitToUnit (std::sqrt ((left * left + right * right) / 2.0) * g);
+    const auto peak = limitToUnit (largerOf (std::abs (left), std::abs (right)) * g);
 
     const auto ca = curves.attackCoefficient.get ([] (double x, double fs)
                                                   { return smoothingCoefficient (attackTimeMs (x), fs); },
@@ -50,7 +60,7 @@ double advanceEnvelope (EnvelopeFollowerState& state, double left, double right,
     double target;
     switch (mode)
     {
-        case EnvelopeMode::RMS:   target = std::sqrt (rms); break;
+        case EnvelopeMode::RMS:   target = std::sqrt (rmsLevel (left, right, g)); break;
         case EnvelopeMode::Punch: target = limitToUnit (std::sqrt (peak) + 1.75 * std::fmax (peak - state.previousPeak, 0.0)); break;
         case EnvelopeMode::AR:    target = advanceAr (state, peak, ca, cr); break;
         case EnvelopeMode::Peak:
