@@ -9,8 +9,6 @@ namespace jovra
 namespace
 {
 constexpr double pi = 3.141592653589793;
-constexpr double minimumFrequencyHz = 20.0;
-constexpr double maximumFrequencyRatio = 0.45;
 
 double limitGainDb (double gainDb) noexcept
 {
@@ -41,30 +39,6 @@ SectionGain sectionGain (double gainDb) noexcept
 double sectionPrewarp (double frequencyHz, double sampleRate) noexcept
 {
     return std::tan (pi * clampEqFrequency (frequencyHz, sampleRate) / sampleRate);
-}
-
-BiquadCoefficients identityBiquad() noexcept
-{
-    return { 1.0, 0.0, 0.0, 0.0, 0.0 };
-}
-
-bool isFiniteBiquad (const BiquadCoefficients& c) noexcept
-{
-    return std::isfinite (c.b0) && std::isfinite (c.b1) && std::isfinite (c.b2)
-        && std::isfinite (c.a1) && std::isfinite (c.a2);
-}
-
-double limitEqQ (double q) noexcept
-{
-    return q > 0.3 ? std::min (q, 8.0) : 0.3;
-}
-
-double clampEqFrequency (double frequencyHz, double sampleRate) noexcept
-{
-    if (! (frequencyHz >= minimumFrequencyHz))
-        return minimumFrequencyHz;
-
-    return std::min (frequencyHz, maximumFrequencyRatio * sampleRate);
 }
 
 double bilinearPrewarp (double frequencyHz, double sampleRate, double q, double& k, double& norm) noexcept
