@@ -37,6 +37,7 @@ struct ReferenceRow
     bool hostTempo = false;
     bool movesPoles = true;
     bool movesMorph = false;
+    bool holdsFrequency = false; // the frequency stands still (the levels still move)
     bool bypassSpell = false;
 };
 
