@@ -91,4 +91,32 @@ void computeFilterCoefficients (int type, double x, double qScale, double sample
     stage.working = designDigitalBiquad (type, digitalCutoff (type, x, sampleRate), stage.q);
 }
 
+void computeFilterCoefficients (int type, double x, double qScale, double sampleRate, BiquadStage& stage,
+                                double& trimGain, double& drive, const EqDesignCaches& caches,
+                                SampleDesignCache& last) noexcept
+{
+    const auto design = [&] (double, double, double, double, double)
+    {
+        // A digital design reads only the stage's q; the rest of the stage is the design's output.
+        BiquadStage designed;
+        designed.q = stage.q;
+        SampleDesign d;
+        computeFilterCoefficients (type, x, qScale, sampleRate, designed, d.trimGain, d.drive, caches);
+        d.working = designed.working;
+        d.cutoff = designed.cutoff;
+        d.q = designed.q;
+        return d;
+    };
+    const auto& d = last.get (design, static_cast<double> (type), x, qScale, sampleRate, stage.q);
+
+    stage.working = d.working;
+    if (isEqMorphFilterType (type))
+    {
+        stage.cutoff = d.cutoff;
+        stage.q = d.q;
+        trimGain = d.trimGain;
+        drive = d.drive;
+    }
+}
+
 } // namespace jovra

@@ -70,20 +70,35 @@ namespace
                                             f.applyGainDivisor, f.trimGain, f.drive, caches);
     }
 
-    /** Stage 1's coefficients for this sample: a fresh design at the modulated cutoff, or the
-        slide from the previous block's design to this one's. An EQ type's design replaces the
-        sample's trim and drive. Stages 2 to 4 take the design when they run (and at the block's
-        end). */
-    void designSample (const FilterBlock& f, FilterSample& s, FilterStages& stages, bool redesign, double cutoff,
-                       double fs, double w, const EqDesignCaches& caches) noexcept
+    /** How a sample comes by stage 1's coefficients. */
+    enum class SampleDesignMode
+    {
+        slide,     // from the previous block's design to this one's
+        redesign,  // at a cutoff that moves every sample
+        smoothed   // at the smoothed frequency alone, which stands still once it has arrived
+    };
+
+    /** Stage 1's coefficients for this sample. An EQ type's design replaces the sample's trim and
+        drive. Stages 2 to 4 take the design when they run (and at the block's end). */
+    void designSample (const FilterBlock& f, FilterSample& s, FilterStages& stages, SampleDesignMode mode,
+                       double cutoff, double fs, double w, const EqDesignCaches& caches,
+                       SampleDesignCache& last) noexcept
     {
         if (! designsStages (f))
             return;
 
-        if (redesign)
-            computeFilterCoefficients (f.type, cutoff, s.qScale, fs, stages[0], s.trimGain, s.drive, caches);
-        else
-            interpolateCoefficients (stages[0], w);
+        switch (mode)
+        {
+            case SampleDesignMode::slide:
+                interpolateCoefficients (stages[0], w);
+                break;
+            case SampleDesignMode::redesign:
+                computeFilterCoefficients (f.type, cutoff, s.qScale, fs, stages[0], s.trimGain, s.drive, caches);
+                break;
+            case SampleDesignMode::smoothed:
+                computeFilterCoefficients (f.type, cutoff, s.qScale, fs, stages[0], s.trimGain, s.drive, caches, last);
+                break;
+        }
     }
 
     /** A ramp pair read in place, so one filter's pairs can be handed around together. */
@@ -269,9 +284,12 @@ void StandardSignalPath::process (float* left, float* right, int numSamples, con
         const auto modulated = modulateControls (F, morphNow, lfo, envelope, modulation);
         const double fc = modulated.cutoff;
 
-        const bool redesign = freqSmooth || modulatesCutoff (modulation);
-        designSample (a, routing.a, stagesA, redesign, fc, fs, w, eqCachesA);
-        designSample (b, routing.b, stagesB, redesign, fc, fs, w, eqCachesB);
+        // A cutoff that moves every sample would only miss the last design's cache.
+        const auto designMode = modulatesCutoff (modulation) ? SampleDesignMode::redesign
+                                : freqSmooth                 ? SampleDesignMode::smoothed
+                                                             : SampleDesignMode::slide;
+        designSample (a, routing.a, stagesA, designMode, fc, fs, w, eqCachesA, sampleDesignA);
+        designSample (b, routing.b, stagesB, designMode, fc, fs, w, eqCachesB, sampleDesignB);
 
         double drive = freqSmooth ? rampValue (drivePrev, driveCur, w) : driveCur;
 

@@ -2,6 +2,7 @@
 
 #include "LoudnessCompensation.h"
 #include "StandardControls.h"
+#include "StandardFilterDesign.h"
 #include "StandardFilterStages.h"
 #include "dsp/AnalogStage.h"
 #include "dsp/EnvelopeFollower.h"
@@ -66,6 +67,7 @@ struct StandardSignalPath
     std::array<SvfCascadeState, 4> svfStates {};     // A left, right; B left, right
     EqSlotDesignCache eqDesignA {}, eqDesignB {};    // each filter's slot design terms
     EqFrequencyCache eqFrequency {};                 // the cutoff terms both slot designs share
+    SampleDesignCache sampleDesignA {}, sampleDesignB {}; // each filter's last per-sample design
 
     /** Clears every filter, output-chain, DC and follower state, sets every ramp to its reset
         value, prepares the analog stages for the rate (their noise seeds carry on) and draws
