@@ -21,13 +21,17 @@ double rmsLevel (double left, double right, double gain) noexcept
     return limitToUnit (std::sqrt ((left * left + right * right) / 2.0) * gain);
 }
 
-double advanceAr (EnvelopeFollowerState& state, double peak, double attackCoefficient, double releaseCoefficient) noexcept
+/** attackCoefficient and releaseCoefficient hand over a coefficient when asked: a sample needs
+    only one of them. */
+template <typename Attack, typename Release>
+double advanceAr (EnvelopeFollowerState& state, double peak, Attack&& attackCoefficient,
+                  Release&& releaseCoefficient) noexcept
 {
     if (peak > 0.08 && peak - state.previousPeak > 0.03)
         state.arAttacking = true;
 
     const auto goal = state.arAttacking ? 1.0 : 0.0;
-    const auto c = state.arAttacking ? attackCoefficient : releaseCoefficient;
+    const auto c = state.arAttacking ? attackCoefficient() : releaseCoefficient();
     state.arLevel = (state.arLevel - goal) * c + goal;
 
     if (state.arAttacking && state.arLevel > 0.995)
@@ -50,12 +54,18 @@ double advanceEnvelope (EnvelopeFollowerState& state, double left, double right,
     const auto g = curves.sensitivityGain.get (sensitivityGain, controls.sensitivity);
     const auto peak = limitToUnit (largerOf (std::abs (left), std::abs (right)) * g);
 
-    const auto ca = curves.attackCoefficient.get ([] (double x, double fs)
-                                                  { return smoothingCoefficient (attackTimeMs (x), fs); },
-                                                  controls.attack, sampleRate);
-    const auto cr = curves.releaseCoefficient.get ([] (double x, double fs)
-                                                   { return smoothingCoefficient (releaseTimeMs (x), fs); },
-                                                   controls.release, sampleRate);
+    const auto ca = [&]
+    {
+        return curves.attackCoefficient.get ([] (double x, double fs)
+                                             { return smoothingCoefficient (attackTimeMs (x), fs); },
+                                             controls.attack, sampleRate);
+    };
+    const auto cr = [&]
+    {
+        return curves.releaseCoefficient.get ([] (double x, double fs)
+                                              { return smoothingCoefficient (releaseTimeMs (x), fs); },
+                                              controls.release, sampleRate);
+    };
 
     double target;
     switch (mode)
@@ -75,7 +85,7 @@ double advanceEnvelope (EnvelopeFollowerState& state, double left, double right,
     }
     else
     {
-        const auto c = target > state.envelope ? ca : cr;
+        const auto c = target > state.envelope ? ca() : cr();
         state.envelope = (state.envelope - target) * c + target;
     }
 
