@@ -16,6 +16,8 @@ inline constexpr int editorHeight = 450;
 inline constexpr const char* features[] = { "dual-filter", "dual-lfo", "morph", "freq-smooth", "eq-morph", "routing" };
 // A parameter of another edition that this one lacks, for foreign-blob tests.
 inline constexpr const char* foreignParameter = "envAmount";
+// The choice of the filter that runs at the defaults.
+inline constexpr const char* firstFilterType = "filterTypeA";
 } // namespace edition_fixture
 
 #include "ExpectedParameters.h"

@@ -17,5 +17,7 @@ inline constexpr int editorWidth = 1200;
 inline constexpr int editorHeight = 344;
 inline constexpr const char* features[] = { "single-filter", "morph", "single-lfo", "freq-smooth", "j-output" };
 inline constexpr const char* foreignParameter = "polesA";
+// The choice of the filter that runs at the defaults.
+inline constexpr const char* firstFilterType = "filterTypeA";
 inline const auto& expectedParameters() { return test_support::standardParameters(); }
 } // namespace edition_fixture

@@ -15,6 +15,8 @@ inline constexpr int editorWidth = 723;
 inline constexpr int editorHeight = 342;
 inline constexpr const char* features[] = { "single-filter", "compact-ui", "freq-smooth" };
 inline constexpr const char* foreignParameter = "filterTypeA";
+// The choice of the filter that runs at the defaults.
+inline constexpr const char* firstFilterType = "filterType";
 } // namespace edition_fixture
 
 #include "ExpectedParameters.h"

@@ -48,6 +48,21 @@ double numberFromText (const juce::String& text)
     return (juce::String (start, digits) + juce::String::repeatedString ("9", longestExponent)).getDoubleValue();
 }
 
+bool beginsWithNumber (const juce::String& text)
+{
+    auto p = text.getCharPointer().findEndOfWhitespace();
+
+    if (*p == '+' || *p == '-')
+        ++p;
+
+    if (p.isDigit())
+        return true;
+
+    const juce::String rest (p);
+    return (rest[0] == '.' && juce::CharacterFunctions::isDigit (rest[1])) || rest.startsWithIgnoreCase ("nan")
+           || rest.startsWithIgnoreCase ("inf");
+}
+
 double numberFromVar (const juce::var& value)
 {
     return value.isString() ? numberFromText (value.toString()) : static_cast<double> (value);

@@ -11,6 +11,11 @@ namespace jovra
     zero instead of overflowing. For texts that hosts or bank files hand us. */
 double numberFromText (const juce::String& text);
 
+/** Whether a text begins with a number as numberFromText reads one: after white space and a
+    sign, a digit, a point followed by a digit, "nan" or "inf" (in any case). Empty text, "high"
+    or a lone sign do not; numberFromText reads those as 0. */
+bool beginsWithNumber (const juce::String& text);
+
 /** A var's number as juce::var converts it, with texts read by numberFromText. */
 double numberFromVar (const juce::var& value);
 

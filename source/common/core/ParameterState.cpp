@@ -39,7 +39,9 @@ void keepCurrentValuesOfMissingParameters (juce::AudioProcessorValueTreeState& p
 // the raw value the signal path reads, a number beyond the float range overflows the conversion
 // and an over-long exponent overflows JUCE's number reader. So each stored value of one of our
 // parameters is read here, safely, and replaced by the value the parameter will take (limited to
-// its range, snapped to its interval). Not a number counts as an absent value: the default.
+// its range, snapped to its interval). Not a number counts as an absent value: the default. That
+// includes a text with no number in it (an empty value, "high"), which a plain conversion reads as
+// 0 and which would silence the output level.
 void limitStoredValues (juce::AudioProcessorValueTreeState& parameters, juce::ValueTree& restored)
 {
     for (auto child : restored)
@@ -50,7 +52,7 @@ void limitStoredValues (juce::AudioProcessorValueTreeState& parameters, juce::Va
             continue;
 
         const auto number = numberFromVar (*stored);
-        if (std::isnan (number))
+        if (std::isnan (number) || (stored->isString() && ! beginsWithNumber (stored->toString())))
         {
             child.removeProperty (valueProperty, nullptr);
             continue;

@@ -1,5 +1,6 @@
 #include "FilterCoefficientDesign.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -75,7 +76,10 @@ double gainDivisorFor (int type, double x) noexcept
 
 BilinearTerms bilinearTerms (double normalisedCutoff, double q) noexcept
 {
-    const double k = std::tan (pi * normalisedCutoff);
+    // Past half the sample rate tan(pi f) turns negative and the poles leave the unit circle: a
+    // digital cutoff can get there below 44.1 kHz, and the filter would then ring from silence.
+    // std::min keeps a NaN cutoff as it is.
+    const double k = std::tan (pi * std::min (normalisedCutoff, maximumDesignedCutoff));
     const double kOverQ = k / q;
     const double kSquared = k * k;
     return { kSquared, kOverQ, 1.0 / (kOverQ + 1.0 + kSquared) };

@@ -20,9 +20,15 @@ struct EqStageDesign
 /** Designs filter types >= 4; editions without EQ shapes pass none. */
 using EqStageDesigner = EqStageDesign (*) (int filterType, double cutoffPosition, double sampleRate);
 
+/** The highest normalised cutoff a digital biquad is designed from, the limit the output lowpass,
+    the analog stages and the EQ sections keep to as well. From 44.1 kHz up no digital cutoff
+    reaches it. */
+inline constexpr double maximumDesignedCutoff = 0.45;
+
 /** Normalised cutoff (cycles per sample) of a digital type for the 0..1 frequency control.
     The offsets are normalised, so the bottom of each range moves with the sample rate; there is
-    no upper limit (the cascade's clamp bounds a design beyond Nyquist). */
+    no upper limit here: the stage stores, and the divisors and the drive follow, the value as
+    mapped, and only the design (bilinearTerms) holds it to maximumDesignedCutoff. */
 double digitalCutoff (int type, double x, double sampleRate) noexcept;
 
 /** Fixed Q of a digital type (0.7071, 1.0, 0.314, 0.618). */
@@ -43,7 +49,8 @@ struct BilinearTerms
     double norm = 0.0;
 };
 
-/** K = tan(pi f), KQ = K / Q, n = 1 / (KQ + 1 + K^2), from a normalised cutoff f and Q. */
+/** K = tan(pi min(f, maximumDesignedCutoff)), KQ = K / Q, n = 1 / (KQ + 1 + K^2), from a
+    normalised cutoff f and Q. */
 BilinearTerms bilinearTerms (double normalisedCutoff, double q) noexcept;
 
 /** A digital type's biquad from precomputed terms, so a caller that blends two types' numerators

@@ -4,10 +4,7 @@
 #include "EqSlotBankJson.h"
 
 #include "BinaryData.h"
-
-#ifndef JOVRA_BANK_FILE
- #define JOVRA_BANK_FILE ""
-#endif
+#include "JovraBankFile.h"
 
 namespace jovra
 {

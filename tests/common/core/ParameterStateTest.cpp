@@ -198,7 +198,8 @@ TEST (ParameterState, AcceptedBlobs)
 TEST (ParameterState, StoredValuesThatAreNoFiniteNumberGiveDefinedValues)
 {
     // Each row stores one text as the value of every parameter. Not a number reads as an absent
-    // value (the default); an infinite value is limited to the range like any other.
+    // value (the default), and so does a text with no number in it; an infinite value is limited
+    // to the range like any other.
     struct Case
     {
         const char* name;
@@ -206,7 +207,11 @@ TEST (ParameterState, StoredValuesThatAreNoFiniteNumberGiveDefinedValues)
         float expectedNormalised; // < 0: the parameter's default
     };
     for (const auto& c : { Case { "nan", "nan", -1.0f }, Case { "negative nan", "-NaN", -1.0f },
-                           Case { "inf", "inf", 1.0f }, Case { "minus inf", "-inf", 0.0f } })
+                           Case { "inf", "inf", 1.0f }, Case { "minus inf", "-inf", 0.0f },
+                           Case { "empty", "", -1.0f }, Case { "white space", "  ", -1.0f },
+                           Case { "text", "high", -1.0f }, Case { "lone sign", "-", -1.0f },
+                           Case { "lone point", ".", -1.0f }, Case { "infinite with text after", "Infinity", 1.0f },
+                           Case { "a number with text after", " 1e9 dB", 1.0f } })
     {
         Processor p;
         setAllParameters (p, 0.3f);

@@ -8,6 +8,11 @@ constexpr int fourCharCode (const char* code)
 {
     return (code[0] << 24) | (code[1] << 16) | (code[2] << 8) | code[3];
 }
+
+// The definition as written: JUCE gives the Audio Unit type as a multi-character constant, which
+// the compiler would warn about where it is used as a value.
+#define JOVRA_DEFINITION_TEXT(macro) JOVRA_DEFINITION_TEXT_OF (macro)
+#define JOVRA_DEFINITION_TEXT_OF(definition) #definition
 } // namespace
 
 // What JUCE's format wrappers publish comes from these build-time definitions. Hosts find the
@@ -24,7 +29,7 @@ TEST (PluginIdentity, BuildTimeIdentityIsTheEditions)
     EXPECT_STREQ (JucePlugin_VersionString, "2.1.1");
     EXPECT_EQ (JucePlugin_VersionCode, 0x20101);
     EXPECT_STREQ (JucePlugin_Vst3Category, "Fx");
-    EXPECT_EQ (JucePlugin_AUMainType, fourCharCode ("aufx"));
+    EXPECT_STREQ (JOVRA_DEFINITION_TEXT (JucePlugin_AUMainType), "'aufx'");
     EXPECT_EQ (JucePlugin_IsSynth, 0);
     EXPECT_EQ (JucePlugin_WantsMidiInput, 0);
     EXPECT_EQ (JucePlugin_ProducesMidiOutput, 0);

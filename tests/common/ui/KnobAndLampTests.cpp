@@ -5,6 +5,8 @@
 #include "ui/LEDComponent.h"
 
 #include <cmath>
+#include <string>
+#include <type_traits>
 
 namespace jovra::test
 {
@@ -163,7 +165,12 @@ class LitIndicatorTest : public ::testing::Test
 };
 
 using LitIndicatorTypes = ::testing::Types<LEDComponent, CircleButtonComponent>;
-TYPED_TEST_SUITE (LitIndicatorTest, LitIndicatorTypes);
+struct LitIndicatorNames
+{
+    template <typename Indicator>
+    static std::string GetName (int) { return std::is_same_v<Indicator, LEDComponent> ? "Lamp" : "CircleButton"; }
+};
+TYPED_TEST_SUITE (LitIndicatorTest, LitIndicatorTypes, LitIndicatorNames);
 
 TYPED_TEST (LitIndicatorTest, SetLitRepaintsOnlyOnChange)
 {

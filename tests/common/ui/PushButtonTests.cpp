@@ -3,6 +3,9 @@
 #include "ui/CircleButtonComponent.h"
 #include "ui/RoundButtonComponent.h"
 
+#include <string>
+#include <type_traits>
+
 namespace jovra::test
 {
 namespace
@@ -36,7 +39,12 @@ protected:
 };
 
 using PushButtonTypes = ::testing::Types<RoundButtonComponent, CircleButtonComponent>;
-TYPED_TEST_SUITE (PushButtonTest, PushButtonTypes);
+struct PushButtonNames
+{
+    template <typename Button>
+    static std::string GetName (int) { return std::is_same_v<Button, RoundButtonComponent> ? "RoundButton" : "CircleButton"; }
+};
+TYPED_TEST_SUITE (PushButtonTest, PushButtonTypes, PushButtonNames);
 
 TYPED_TEST (PushButtonTest, PressShowsAndReleaseInsideClicksOnceAfterClearingPressed)
 {

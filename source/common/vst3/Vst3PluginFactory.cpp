@@ -1,0 +1,254 @@
+// The VST3 module's entry point. JUCE 7.0.5's factory lists two classes, the audio module and its
+// controller; hosts also ask a module for a "Plugin Compatibility Class", whose object reports
+// which earlier plug-ins this one replaces (none). JUCE's entry function is compiled under the name
+// JuceGetPluginFactory (cmake/JovraEdition.cmake); the factory here stands in front of JUCE's,
+// forwards every call about JUCE's classes to it unchanged, and appends the compatibility class.
+
+// The SDK's headers are not written for our warning level.
+#if defined(__GNUC__)
+ #pragma GCC diagnostic push
+ #pragma GCC diagnostic ignored "-Wshadow"
+#endif
+#include <pluginterfaces/base/ibstream.h>
+#include <pluginterfaces/base/ipluginbase.h>
+#include <pluginterfaces/vst/ivstaudioprocessor.h>
+#if defined(__GNUC__)
+ #pragma GCC diagnostic pop
+#endif
+
+#include <atomic>
+#include <cstring>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <type_traits>
+
+extern "C" Steinberg::IPluginFactory* PLUGIN_API JuceGetPluginFactory();
+
+namespace Steinberg
+{
+// The VST3 SDK's interface, declared here because JUCE 7.0.5's copy of the SDK predates it; under
+// the SDK's name, so that the object's type is the one hosts know. Hosts call it through their
+// own declaration: no virtual destructor, which would shift the method in the table.
+class IPluginCompatibility : public FUnknown
+{
+public:
+    /** Writes the UTF-8 JSON list of the classes this module's classes replace. */
+    virtual tresult PLUGIN_API getCompatibilityJSON (IBStream* stream) = 0;
+};
+} // namespace Steinberg
+
+namespace jovra::vst3
+{
+namespace
+{
+using namespace Steinberg;
+
+const TUID pluginCompatibilityIid = INLINE_UID (0x4AFD4B6A, 0x35D7C240, 0xA5C31414, 0xFB7D15E6);
+constexpr char compatibilityClassCategory[] = "Plugin Compatibility Class";
+static_assert (sizeof (compatibilityClassCategory) <= PClassInfo::kCategorySize);
+
+// Built like JUCE's own class identifiers (and in COM byte order on Windows, as INLINE_UID does).
+const TUID compatibilityClassId = INLINE_UID (0xABCDEF01, 0xC0DEF00D,
+                                              JucePlugin_ManufacturerCode, JucePlugin_PluginCode);
+
+bool sameId (const void* a, const void* b) { return FUnknownPrivate::iidEqual (a, b); }
+
+/** The compatibility report: a COM object that deletes itself on its last release. */
+class CompatibilityReport final : public IPluginCompatibility
+{
+public:
+    explicit CompatibilityReport (std::string jsonText) : json (std::move (jsonText)) {}
+
+    tresult PLUGIN_API queryInterface (const TUID interfaceId, void** obj) override
+    {
+        if (sameId (interfaceId, pluginCompatibilityIid) || sameId (interfaceId, INLINE_UID_OF (FUnknown)))
+        {
+            addRef();
+            *obj = static_cast<IPluginCompatibility*> (this);
+            return kResultOk;
+        }
+        *obj = nullptr;
+        return kNoInterface;
+    }
+
+    uint32 PLUGIN_API addRef() override { return ++refCount; }
+
+    uint32 PLUGIN_API release() override
+    {
+        const auto remaining = --refCount;
+        if (remaining == 0)
+            delete this;
+        return remaining;
+    }
+
+    tresult PLUGIN_API getCompatibilityJSON (IBStream* stream) override
+    {
+        if (stream == nullptr)
+            return kInvalidArgument;
+        const auto size = static_cast<int32> (json.size());
+        int32 written = 0;
+        const auto result = stream->write (const_cast<char*> (json.data()), size, &written);
+        return result == kResultOk && written == size ? kResultOk : kResultFalse;
+    }
+
+private:
+    std::atomic<uint32> refCount { 0 };
+    const std::string json;
+};
+
+/** JUCE's factory with the compatibility class appended. Its reference count is JUCE's: the host
+    holds references to this object only, and each one stands for one reference to JUCE's. */
+class CompatibilityAddingFactory final : public IPluginFactory3
+{
+public:
+    /** Stands in front of the factory JUCE's entry function returned, taking over that reference. */
+    IPluginFactory* adopt (IPluginFactory* juceFactory)
+    {
+        void* asFactory3 = nullptr;
+        if (juceFactory == nullptr
+            || juceFactory->queryInterface (INLINE_UID_OF (IPluginFactory3), &asFactory3) != kResultOk)
+            return juceFactory;
+
+        juceFactory->release();
+        juce = static_cast<IPluginFactory3*> (asFactory3);
+        return this;
+    }
+
+    tresult PLUGIN_API queryInterface (const TUID interfaceId, void** obj) override
+    {
+        for (const auto* known : { INLINE_UID_OF (FUnknown), INLINE_UID_OF (IPluginFactory),
+                                   INLINE_UID_OF (IPluginFactory2), INLINE_UID_OF (IPluginFactory3) })
+        {
+            if (sameId (interfaceId, known))
+            {
+                addRef();
+                *obj = static_cast<IPluginFactory3*> (this);
+                return kResultOk;
+            }
+        }
+        *obj = nullptr;
+        return kNoInterface;
+    }
+
+    uint32 PLUGIN_API addRef() override { return juce->addRef(); }
+
+    uint32 PLUGIN_API release() override
+    {
+        // On the last release JUCE deletes its factory; the next GetPluginFactory makes a new one.
+        const auto remaining = juce->release();
+        if (remaining == 0)
+            juce = nullptr;
+        return remaining;
+    }
+
+    tresult PLUGIN_API getFactoryInfo (PFactoryInfo* info) override { return juce->getFactoryInfo (info); }
+
+    int32 PLUGIN_API countClasses() override { return juce->countClasses() + 1; }
+
+    tresult PLUGIN_API getClassInfo (int32 index, PClassInfo* info) override
+    {
+        return classInfo (index, info, [this] (int32 i, PClassInfo* out) { return juce->getClassInfo (i, out); });
+    }
+
+    tresult PLUGIN_API getClassInfo2 (int32 index, PClassInfo2* info) override
+    {
+        return classInfo (index, info, [this] (int32 i, PClassInfo2* out) { return juce->getClassInfo2 (i, out); });
+    }
+
+    tresult PLUGIN_API getClassInfoUnicode (int32 index, PClassInfoW* info) override
+    {
+        return classInfo (index, info, [this] (int32 i, PClassInfoW* out) { return juce->getClassInfoUnicode (i, out); });
+    }
+
+    tresult PLUGIN_API createInstance (FIDString classId, FIDString interfaceId, void** obj) override
+    {
+        // JUCE reads both identifiers before checking them.
+        if (obj == nullptr || classId == nullptr || interfaceId == nullptr)
+        {
+            if (obj != nullptr)
+                *obj = nullptr;
+            return kInvalidArgument;
+        }
+
+        if (! sameId (classId, compatibilityClassId))
+            return juce->createInstance (classId, interfaceId, obj);
+
+        *obj = nullptr;
+        PClassInfo audioModule;
+        if (findAudioModuleClass (audioModule) < 0)
+            return kNoInterface;
+
+        auto report = std::make_unique<CompatibilityReport> (compatibilityJson (audioModule.cid));
+        if (report->queryInterface (interfaceId, obj) != kResultOk)
+            return kNoInterface;
+        report.release(); // now owned by the reference just handed out
+        return kResultOk;
+    }
+
+    tresult PLUGIN_API setHostContext (FUnknown* context) override { return juce->setHostContext (context); }
+
+private:
+    // The compatibility class follows JUCE's; any other index is refused here, as JUCE does not
+    // check it.
+    template <typename Info, typename JuceGetter>
+    tresult classInfo (int32 index, Info* info, JuceGetter getFromJuce)
+    {
+        const auto juceClasses = juce->countClasses();
+        if (info == nullptr || index < 0 || index > juceClasses)
+            return kInvalidArgument;
+        if (index < juceClasses)
+            return getFromJuce (index, info);
+
+        // Name, vendor, version and SDK version as JUCE's audio module class carries them.
+        PClassInfo audioModule;
+        const auto moduleIndex = findAudioModuleClass (audioModule);
+        if (moduleIndex < 0)
+            return kInvalidArgument;
+        const auto result = getFromJuce (moduleIndex, info);
+        if (result == kResultOk)
+            turnIntoCompatibilityClass (*info);
+        return result;
+    }
+
+    template <typename Info>
+    static void turnIntoCompatibilityClass (Info& info)
+    {
+        std::memcpy (info.cid, compatibilityClassId, sizeof (TUID));
+        info.cardinality = PClassInfo::kManyInstances;
+        std::memset (info.category, 0, sizeof (info.category));
+        std::memcpy (info.category, compatibilityClassCategory, sizeof (compatibilityClassCategory));
+        if constexpr (! std::is_same_v<Info, PClassInfo>)
+        {
+            info.classFlags = 0;
+            std::memset (info.subCategories, 0, sizeof (info.subCategories));
+        }
+    }
+
+    /** JUCE's audio module class: its index (-1 if there is none) and its information. */
+    int32 findAudioModuleClass (PClassInfo& info)
+    {
+        for (int32 i = 0; i < juce->countClasses(); ++i)
+            if (juce->getClassInfo (i, &info) == kResultOk && std::strcmp (info.category, kVstAudioEffectClass) == 0)
+                return i;
+        return -1;
+    }
+
+    static std::string compatibilityJson (const TUID audioModuleClass)
+    {
+        char8 hex[33] {};
+        FUID::fromTUID (audioModuleClass).toString (hex);
+        return std::string (R"([{"New": ")") + hex + R"(", "Old": []}])";
+    }
+
+    IPluginFactory3* juce = nullptr;
+};
+
+} // namespace
+} // namespace jovra::vst3
+
+extern "C" SMTG_EXPORT_SYMBOL Steinberg::IPluginFactory* PLUGIN_API GetPluginFactory()
+{
+    static jovra::vst3::CompatibilityAddingFactory factory;
+    return factory.adopt (JuceGetPluginFactory());
+}
