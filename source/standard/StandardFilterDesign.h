@@ -43,7 +43,7 @@ struct SampleDesign
 };
 
 /** A filter's last per-sample design, keyed by its type, x, qScale, rate and the stage's q. */
-using SampleDesignCache = LastResult<SampleDesign, 5>;
+using SampleDesignCache = RememberedResult<SampleDesign, 5>;
 
 /** computeFilterCoefficients as above, handing back the previous result when the type, x, qScale,
     the rate and the stage's stored q all equal those of the previous design: a smoothed frequency

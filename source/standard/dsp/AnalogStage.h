@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LastResult.h"
+#include "RememberedResult.h"
 #include "dsp/BiquadCoefficients.h"
 
 #include <cstdint>
@@ -38,7 +38,7 @@ struct AnalogStage
     double postZ1 = 0.0, postZ2 = 0.0;
     double dcState = 0.0;
     std::uint32_t noiseSeed = 17;
-    LastResult<AnalogDriveParams, 2> driveParams; // computeParams of the last amount and rate
+    RememberedResult<AnalogDriveParams, 2> driveParams; // computeParams of the last amount and rate
 
     /** Sets the rate-dependent members and clears the filter and DC states; the noise seed
         carries on. A rate that is not above 1 Hz (or NaN) is taken as 44.1 kHz. */

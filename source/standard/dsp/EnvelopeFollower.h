@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LastResult.h"
+#include "RememberedResult.h"
 
 namespace jovra
 {
@@ -18,9 +18,9 @@ enum class EnvelopeMode : int
     rate) they were computed from: the controls ramp per sample but mostly stand still. */
 struct EnvelopeCurves
 {
-    LastResult<double> sensitivityGain;
-    LastResult<double, 2> attackCoefficient;
-    LastResult<double, 2> releaseCoefficient;
+    RememberedResult<double> sensitivityGain;
+    RememberedResult<double, 2> attackCoefficient;
+    RememberedResult<double, 2> releaseCoefficient;
 };
 
 /** Follower state; lives across blocks and is cleared only on reset. */

@@ -52,7 +52,7 @@ double power (double x, double exponent) noexcept { return std::pow (x, exponent
 // The frame design limits the scaled gain and q.
 BiquadCoefficients designScaledFrame (EqFrameType type, float gainDb, float reso, double frequencyHz,
                                       double sampleRate, double qScale, double splitHz,
-                                      LastResult<SectionGain>& frameGain, const EqDesignCaches& caches) noexcept
+                                      RememberedResult<SectionGain>& frameGain, const EqDesignCaches& caches) noexcept
 {
     auto& slot = caches.slot;
     const auto shelf = isShelf (type);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LastResult.h"
+#include "RememberedResult.h"
 #include "dsp/BiquadCoefficients.h"
 #include "eq/EqSectionDesign.h"
 #include "eq/EqSlot.h"
@@ -24,19 +24,19 @@ struct EqSlotDesign
     computed from: the trim's linear gain, the powers of the Q factor and each frame's gain. */
 struct EqSlotDesignCache
 {
-    LastResult<double> trimGain;        // 10^(trim / 20)
-    LastResult<double> peakQScale;      // qScale^1.5
-    LastResult<double> shelfSlopeScale; // qScale^0.5
-    LastResult<double> shelfGainScale;  // qScale^0.35
-    LastResult<SectionGain> frameAGain, frameBGain;
+    RememberedResult<double> trimGain;        // 10^(trim / 20)
+    RememberedResult<double> peakQScale;      // qScale^1.5
+    RememberedResult<double> shelfSlopeScale; // qScale^0.5
+    RememberedResult<double> shelfGainScale;  // qScale^0.35
+    RememberedResult<SectionGain> frameAGain, frameBGain;
 };
 
 /** What every slot design at the same cutoff shares: the mapped frequency and the prewarp. One
     serves both filters, which design at the same cutoff. */
 struct EqFrequencyCache
 {
-    LastResult<double, 2> cutoffHz; // mapCutoffHz (x, fs)
-    LastResult<double, 2> prewarp;  // sectionPrewarp (f, fs)
+    RememberedResult<double, 2> cutoffHz; // mapCutoffHz (x, fs)
+    RememberedResult<double, 2> prewarp;  // sectionPrewarp (f, fs)
 };
 
 /** The caches a slot design reads and refreshes. */

@@ -13,7 +13,7 @@ namespace jovra
     one holds nothing, so a record that is reset to its initial value recomputes on first use.
     Plain values only: it lives in the audio state that owns it and costs a compare per hit. */
 template <typename Result, size_t numArguments = 1>
-class LastResult
+class RememberedResult
 {
 public:
     template <typename Compute, typename... Arguments>
