@@ -41,33 +41,59 @@ void StandardFourStagesPerFilter (benchmark::State& state)
         state, { { "filterBEnabled", 1.0f }, { "filterTypeB", 12.0f }, { "resonance", 1.0f } }, nullptr);
 }
 
-// The defaults with the frequency control moving past the loudness probe's threshold between
-// every pair of blocks, so filter A measures its compensation in each: the probe's share of a
-// block.
-void StandardProbeEveryBlock (benchmark::State& state)
+// The frequency control moving past the loudness probe's 0.01 threshold between every pair of
+// blocks of the given length (a divisor of the noise block's), so every enabled filter measures
+// its compensation in each block.
+void benchmarkProbeEveryBlock (benchmark::State& state, const std::vector<Setting>& settings, int length)
 {
     jovra::JovraProcessor processor;
-    processor.setRateAndBufferSizeDetails (sampleRate, blockSize);
-    processor.prepareToPlay (sampleRate, blockSize);
+    if (const auto* missing = applySettings (processor, settings))
+    {
+        state.SkipWithError ((juce::String ("no parameter ") + missing).toRawUTF8());
+        return;
+    }
+    processor.setRateAndBufferSizeDetails (sampleRate, length);
+    processor.prepareToPlay (sampleRate, length);
     auto* frequency = processor.parameters.getParameter ("frequency");
 
     const auto noise = makeNoiseBlock();
-    juce::AudioBuffer<float> block (2, blockSize);
+    juce::AudioBuffer<float> block (2, length);
     juce::MidiBuffer midi;
     std::int64_t stereoSamples = 0;
+    int offset = 0;
     bool up = false;
 
     for (auto _ : state)
     {
         up = ! up;
-        frequency->setValueNotifyingHost (up ? 0.52f : 0.5f); // past the 0.01 threshold either way
-        restore (block, noise);
+        frequency->setValueNotifyingHost (up ? 0.52f : 0.5f);
+        for (int ch = 0; ch < 2; ++ch)
+            block.copyFrom (ch, 0, noise, ch, offset, length);
+        offset = (offset + length) % blockSize;
         processor.processBlock (block, midi);
         benchmark::ClobberMemory();
-        stereoSamples += blockSize;
+        stereoSamples += length;
     }
 
     reportStereoSamples (state, stereoSamples, nullptr);
+}
+
+// The defaults, re-measuring filter A in every block: the probe's share of a 512-sample block.
+void StandardProbeEveryBlock (benchmark::State& state)
+{
+    benchmarkProbeEveryBlock (state, {}, blockSize);
+}
+
+// Filters A and B in series on the EQ-morph types 11 and 7 (each probe runs the slot design and
+// its drive stages) in 16-sample blocks, both re-measuring in every block: the probe dominates.
+void StandardEqProbeSmallBlocks (benchmark::State& state)
+{
+    benchmarkProbeEveryBlock (state,
+                              { { "filterAEnabled", 1.0f },
+                                { "filterBEnabled", 1.0f },
+                                { "filterTypeA", 11.0f },
+                                { "filterTypeB", 7.0f } },
+                              16);
 }
 
 // One loudness measurement on its own (224 probe samples on two channels), for a digital, an
@@ -89,4 +115,5 @@ BENCHMARK (StandardDefaults);
 BENCHMARK (StandardHeavy);
 BENCHMARK (StandardFourStagesPerFilter);
 BENCHMARK (StandardProbeEveryBlock);
+BENCHMARK (StandardEqProbeSmallBlocks);
 BENCHMARK (StandardLoudnessProbe)->Arg (0)->Arg (4)->Arg (12);

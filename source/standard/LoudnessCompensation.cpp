@@ -16,6 +16,22 @@ namespace
     {
         return std::abs (last - now) > threshold;
     }
+
+    /** The probe's output for one sample. Both channels of the probe filter start from the same
+        state and take the same sample, so they stay equal to the bit and the EQ and analog types
+        run the left one alone; the digital cascade exists only in stereo. */
+    double probeSample (double x, const FilterRecords& probe, const FilterSample& s, double g) noexcept
+    {
+        auto& stage1 = probe.stages[0];
+        if (s.isEq)
+            return processEqSlotChannel (x, stage1.working, stage1.zL1, stage1.zL2, s.trimGain, s.drive, probe.analog[0]);
+        if (s.isAnalog)
+            return processAnalogChannel (x, s.type, probe.svf[0], g, s.qScale, s.polesSquared);
+
+        double left = x, right = x;
+        runFilterStages (left, right, probe, s, g);
+        return left;
+    }
 } // namespace
 
 ProbeNoise::ProbeNoise (int filterType) noexcept
@@ -69,13 +85,12 @@ double measureCompensationGain (int type, bool enabled, double x, double qScale,
     for (int i = 0; i < compensationProbeLength; ++i)
     {
         const double w = noise.next();
-        double left = w, right = w;
-        runFilterStages (left, right, probe, s, g);
+        const double y = probeSample (w, probe, s, g);
 
         if (i >= compensationSettleLength)
         {
             sumIn += w * w;
-            sumOut += 0.5 * (left * left + right * right);
+            sumOut += 0.5 * (y * y + y * y);
         }
     }
 

@@ -14,10 +14,20 @@ namespace
     /** NaN: no morph override, so the slot's own blend applies. */
     constexpr double slotMorph = std::numeric_limits<double>::quiet_NaN();
 
-    EqSlotDesign designSlot (int type, double x, double qScale, double sampleRate) noexcept
+    EqSlotDesign designSlot (int type, double x, double qScale, double sampleRate,
+                             const EqDesignCaches& caches) noexcept
     {
-        return designEqSlotBiquad (getEqSlotForFilterType (type), x, sampleRate, slotMorph, qScale);
+        return designEqSlotBiquad (getEqSlotForFilterType (type), x, sampleRate, slotMorph, qScale, caches);
     }
+
+    /** Fresh caches for a single design. */
+    struct OwnCaches
+    {
+        EqSlotDesignCache slot;
+        EqFrequencyCache frequency;
+
+        EqDesignCaches refs() noexcept { return { slot, frequency }; }
+    };
 
     void storeSlotDesign (const EqSlotDesign& d, BiquadCoefficients& set, BiquadStage& stage, double& trimGain,
                           double& drive) noexcept
@@ -39,6 +49,22 @@ void computeMorphTargetCoefficients (int type, double x, double qScale, double s
                                      double& gainDivisor, bool& applyGainDivisor, double& trimGain,
                                      double& drive) noexcept
 {
+    OwnCaches caches;
+    computeMorphTargetCoefficients (type, x, qScale, sampleRate, stage, gainDivisor, applyGainDivisor, trimGain, drive,
+                                    caches.refs());
+}
+
+void computeFilterCoefficients (int type, double x, double qScale, double sampleRate, BiquadStage& stage,
+                                double& trimGain, double& drive) noexcept
+{
+    OwnCaches caches;
+    computeFilterCoefficients (type, x, qScale, sampleRate, stage, trimGain, drive, caches.refs());
+}
+
+void computeMorphTargetCoefficients (int type, double x, double qScale, double sampleRate, BiquadStage& stage,
+                                     double& gainDivisor, bool& applyGainDivisor, double& trimGain, double& drive,
+                                     const EqDesignCaches& caches) noexcept
+{
     drive = 0.0;
 
     if (! isEqMorphFilterType (type))
@@ -50,19 +76,47 @@ void computeMorphTargetCoefficients (int type, double x, double qScale, double s
     gainDivisor = 1.0;
     applyGainDivisor = false;
     copyTargetToPrevious (stage);
-    storeSlotDesign (designSlot (type, x, qScale, sampleRate), stage.target, stage, trimGain, drive);
+    storeSlotDesign (designSlot (type, x, qScale, sampleRate, caches), stage.target, stage, trimGain, drive);
 }
 
 void computeFilterCoefficients (int type, double x, double qScale, double sampleRate, BiquadStage& stage,
-                                double& trimGain, double& drive) noexcept
+                                double& trimGain, double& drive, const EqDesignCaches& caches) noexcept
 {
     if (isEqMorphFilterType (type))
     {
-        storeSlotDesign (designSlot (type, x, qScale, sampleRate), stage.working, stage, trimGain, drive);
+        storeSlotDesign (designSlot (type, x, qScale, sampleRate, caches), stage.working, stage, trimGain, drive);
         return;
     }
 
     stage.working = designDigitalBiquad (type, digitalCutoff (type, x, sampleRate), stage.q);
+}
+
+void computeFilterCoefficients (int type, double x, double qScale, double sampleRate, BiquadStage& stage,
+                                double& trimGain, double& drive, const EqDesignCaches& caches,
+                                SampleDesignCache& last) noexcept
+{
+    const auto design = [&] (double, double, double, double, double)
+    {
+        // A digital design reads only the stage's q; the rest of the stage is the design's output.
+        BiquadStage designed;
+        designed.q = stage.q;
+        SampleDesign d;
+        computeFilterCoefficients (type, x, qScale, sampleRate, designed, d.trimGain, d.drive, caches);
+        d.working = designed.working;
+        d.cutoff = designed.cutoff;
+        d.q = designed.q;
+        return d;
+    };
+    const auto& d = last.get (design, static_cast<double> (type), x, qScale, sampleRate, stage.q);
+
+    stage.working = d.working;
+    if (isEqMorphFilterType (type))
+    {
+        stage.cutoff = d.cutoff;
+        stage.q = d.q;
+        trimGain = d.trimGain;
+        drive = d.drive;
+    }
 }
 
 } // namespace jovra

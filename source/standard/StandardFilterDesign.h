@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsp/BiquadStage.h"
+#include "dsp/EqSlotDesign.h"
 
 namespace jovra
 {
@@ -25,5 +26,30 @@ void computeMorphTargetCoefficients (int type, double x, double qScale, double s
     an EQ type stores its design's frequency and q 1 and replaces both. */
 void computeFilterCoefficients (int type, double x, double qScale, double sampleRate, BiquadStage& stage,
                                 double& trimGain, double& drive) noexcept;
+
+/** Both designs as above, with the EQ types' slot design reading and refreshing the caches. */
+void computeMorphTargetCoefficients (int type, double x, double qScale, double sampleRate, BiquadStage& stage,
+                                     double& gainDivisor, bool& applyGainDivisor, double& trimGain, double& drive,
+                                     const EqDesignCaches& caches) noexcept;
+void computeFilterCoefficients (int type, double x, double qScale, double sampleRate, BiquadStage& stage,
+                                double& trimGain, double& drive, const EqDesignCaches& caches) noexcept;
+
+/** What a per-sample design leaves behind: the working set and, for an EQ type, the stored
+    frequency, q, trim gain and drive. */
+struct SampleDesign
+{
+    BiquadCoefficients working;
+    double cutoff = 0.0, q = 0.0, trimGain = 1.0, drive = 0.0;
+};
+
+/** A filter's last per-sample design, keyed by its type, x, qScale, rate and the stage's q. */
+using SampleDesignCache = RememberedResult<SampleDesign, 5>;
+
+/** computeFilterCoefficients as above, handing back the previous result when the type, x, qScale,
+    the rate and the stage's stored q all equal those of the previous design: a smoothed frequency
+    that has arrived designs the same set every sample. */
+void computeFilterCoefficients (int type, double x, double qScale, double sampleRate, BiquadStage& stage,
+                                double& trimGain, double& drive, const EqDesignCaches& caches,
+                                SampleDesignCache& last) noexcept;
 
 } // namespace jovra

@@ -24,18 +24,32 @@ void shareFirstStageDesign (FilterStages& stages) noexcept
         copyDesignToStage (stages[0], stages[k]);
 }
 
+double processEqSlotChannel (double x, const BiquadCoefficients& section, double& z1, double& z2, double trimGain,
+                             double drive, AnalogStage& analog) noexcept
+{
+    x = analog.processClipped (x, drive);
+    x = stepBiquadClamped (section, x, z1, z2);
+    if (trimGain != 1.0)
+        x *= trimGain;
+    return analog.processSaturated (x, drive);
+}
+
+void shareFirstStageDesignWhereRunning (FilterStages& stages, double polesSquared) noexcept
+{
+    const auto weights = cascadeWeights (polesSquared);
+    if (weights.stage2 > 0.0)
+        copyDesignToStage (stages[0], stages[1]);
+    if (weights.stage3 > 0.0)
+        copyDesignToStage (stages[0], stages[2]);
+    if (weights.stage4 > 0.0)
+        copyDesignToStage (stages[0], stages[3]);
+}
+
 void processEqSlotStage (double& left, double& right, BiquadStage& stage1, double trimGain, double drive,
                          AnalogStage& analogLeft, AnalogStage& analogRight) noexcept
 {
-    left = analogLeft.processClipped (left, drive);
-    right = analogRight.processClipped (right, drive);
-
-    left = stepBiquadClamped (stage1.working, left, stage1.zL1, stage1.zL2);
-    right = stepBiquadClamped (stage1.working, right, stage1.zR1, stage1.zR2);
-    applyGain (left, right, trimGain);
-
-    left = analogLeft.processSaturated (left, drive);
-    right = analogRight.processSaturated (right, drive);
+    left = processEqSlotChannel (left, stage1.working, stage1.zL1, stage1.zL2, trimGain, drive, analogLeft);
+    right = processEqSlotChannel (right, stage1.working, stage1.zR1, stage1.zR2, trimGain, drive, analogRight);
 }
 
 void runFilterStages (double& left, double& right, const FilterRecords& filter, const FilterSample& s,
@@ -54,6 +68,7 @@ void runFilterStages (double& left, double& right, const FilterRecords& filter, 
     }
 
     auto& st = filter.stages;
+    shareFirstStageDesignWhereRunning (st, s.polesSquared);
     double prevLeft = 0.0, prevRight = 0.0;
     processBiquadCascade (left, right, prevLeft, prevRight, st[0], st[1], st[2], st[3], s.gainDivisor,
                           s.applyGainDivisor, s.polesSquared);

@@ -47,8 +47,16 @@ FilterSample filterSampleFor (int type, bool enabled) noexcept;
 /** Copies stage 1's cutoff, q and working set to stages 2 to 4. */
 void shareFirstStageDesign (FilterStages& stages) noexcept;
 
-/** An EQ-morph filter on one stereo sample: the analog drive's clipped half, stage 1 clamped to
-    [-1, 1], the trim, then the drive's saturated half. */
+/** The same for the stages that the cascade runs at this pole value (weight above 0), right
+    before it runs them: a stage that sits out reads no design. */
+void shareFirstStageDesignWhereRunning (FilterStages& stages, double polesSquared) noexcept;
+
+/** One channel of an EQ-morph filter: the analog drive's clipped half, the section clamped to
+    [-1, 1] (z1, z2 the channel's state), the trim, then the drive's saturated half. */
+double processEqSlotChannel (double x, const BiquadCoefficients& section, double& z1, double& z2, double trimGain,
+                             double drive, AnalogStage& analog) noexcept;
+
+/** An EQ-morph filter on one stereo sample: each channel through its own drive stage and state. */
 void processEqSlotStage (double& left, double& right, BiquadStage& stage1, double trimGain, double drive,
                          AnalogStage& analogLeft, AnalogStage& analogRight) noexcept;
 

@@ -62,28 +62,43 @@ namespace
         return 0.0;
     }
 
-    void designBlock (FilterBlock& f, double frequency, double qScale, double fs, FilterStages& stages) noexcept
+    void designBlock (FilterBlock& f, double frequency, double qScale, double fs, FilterStages& stages,
+                      const EqDesignCaches& caches) noexcept
     {
         if (designsStages (f))
             computeMorphTargetCoefficients (f.type, frequency, qScale, fs, stages[0], f.gainDivisor,
-                                            f.applyGainDivisor, f.trimGain, f.drive);
+                                            f.applyGainDivisor, f.trimGain, f.drive, caches);
     }
 
-    /** Stage 1's coefficients for this sample, then the copy to stages 2 to 4: a fresh design at
-        the modulated cutoff, or the slide from the previous block's design to this one's. An EQ
-        type's design replaces the sample's trim and drive. */
-    void designSample (const FilterBlock& f, FilterSample& s, FilterStages& stages, bool redesign, double cutoff,
-                       double fs, double w) noexcept
+    /** How a sample comes by stage 1's coefficients. */
+    enum class SampleDesignMode
+    {
+        slide,     // from the previous block's design to this one's
+        redesign,  // at a cutoff that moves every sample
+        smoothed   // at the smoothed frequency alone, which stands still once it has arrived
+    };
+
+    /** Stage 1's coefficients for this sample. An EQ type's design replaces the sample's trim and
+        drive. Stages 2 to 4 take the design when they run (and at the block's end). */
+    void designSample (const FilterBlock& f, FilterSample& s, FilterStages& stages, SampleDesignMode mode,
+                       double cutoff, double fs, double w, const EqDesignCaches& caches,
+                       SampleDesignCache& last) noexcept
     {
         if (! designsStages (f))
             return;
 
-        if (redesign)
-            computeFilterCoefficients (f.type, cutoff, s.qScale, fs, stages[0], s.trimGain, s.drive);
-        else
-            interpolateCoefficients (stages[0], w);
-
-        shareFirstStageDesign (stages);
+        switch (mode)
+        {
+            case SampleDesignMode::slide:
+                interpolateCoefficients (stages[0], w);
+                break;
+            case SampleDesignMode::redesign:
+                computeFilterCoefficients (f.type, cutoff, s.qScale, fs, stages[0], s.trimGain, s.drive, caches);
+                break;
+            case SampleDesignMode::smoothed:
+                computeFilterCoefficients (f.type, cutoff, s.qScale, fs, stages[0], s.trimGain, s.drive, caches, last);
+                break;
+        }
     }
 
     /** A ramp pair read in place, so one filter's pairs can be handed around together. */
@@ -100,20 +115,31 @@ namespace
         RampRef polesSquared, qScale, trimGain, drive, compensationGain;
     };
 
-    /** The block's values with this sample's ramps; the divisor follows the smoothed frequency. */
-    FilterSample filterSampleOf (const FilterBlock& f, const FilterRamps& ramps, double w, bool freqSmooth,
-                                 double frequency) noexcept
+    /** Brings a filter's sample record (which starts each block as the block's values) to this
+        sample's ramps; the divisor follows the smoothed frequency. Every value a sample may
+        change is set here again, so the record carries nothing from one sample to the next.
+        Values nothing reads keep the block's: all of them for a filter that is off (it is only
+        asked whether it is on), the Q factor of a digital type (only the EQ design and the SVF
+        take it), the trim and drive of a digital or analog type outside the coefficient morph
+        (only the EQ stage and the morph apply them). */
+    void rampFilterSample (FilterSample& s, const FilterRamps& ramps, double w, bool freqSmooth,
+                           double frequency, bool morphActive) noexcept
     {
-        auto s = f;
+        if (! s.enabled)
+            return;
+
         s.polesSquared = ramps.polesSquared.at (w);
-        s.wet = f.enabled ? std::min (4.0 * s.polesSquared, 1.0) : 1.0;
-        s.qScale = ramps.qScale.at (w);
-        s.trimGain = ramps.trimGain.at (w);
-        s.drive = ramps.drive.at (w);
+        s.wet = std::min (4.0 * s.polesSquared, 1.0);
+        if (s.isEq || s.isAnalog)
+            s.qScale = ramps.qScale.at (w);
+        if (s.isEq || morphActive)
+        {
+            s.trimGain = ramps.trimGain.at (w);
+            s.drive = ramps.drive.at (w);
+        }
         s.compensationGain = ramps.compensationGain.at (w);
-        if (freqSmooth && f.enabled)
-            s.gainDivisor = gainDivisorFor (f.type, frequency);
-        return s;
+        if (freqSmooth)
+            s.gainDivisor = gainDivisorFor (s.type, frequency);
     }
 } // namespace
 
@@ -158,8 +184,10 @@ void StandardSignalPath::process (float* left, float* right, int numSamples, con
     const double cutoffNew = mapCutoffHz (frequency, fs) / fs;
     const double driveBaseOld = driveBase (a, b, stagesA, stagesB, cutoffOld);
 
-    designBlock (a, frequency, qScaleA, fs, stagesA);
-    designBlock (b, frequency, qScaleB, fs, stagesB);
+    const EqDesignCaches eqCachesA { eqDesignA, eqFrequency };
+    const EqDesignCaches eqCachesB { eqDesignB, eqFrequency };
+    designBlock (a, frequency, qScaleA, fs, stagesA, eqCachesA);
+    designBlock (b, frequency, qScaleB, fs, stagesB, eqCachesB);
 
     const bool outputStage = isOn (c.jOutputStage);
     shiftRamp (mixPrev, mixCur, c.mix);
@@ -215,6 +243,11 @@ void StandardSignalPath::process (float* left, float* right, int numSamples, con
                                { trimGainBPrev, trimGainBCur }, { driveBPrev, driveBCur },
                                { compensationGainBPrev, compensationGainBCur } };
 
+    // The filters' records start from the block's values; every other field is set in each sample.
+    RoutingSample routing;
+    routing.a = a;
+    routing.b = b;
+
     for (int i = 0; i < numSamples; ++i)
     {
         const double dryL = denormalGuard (finiteOrSilence (left[i]), ditherSeedL);
@@ -225,16 +258,16 @@ void StandardSignalPath::process (float* left, float* right, int numSamples, con
         const double outGain = rampValue (outputGainPrev, outputGainCur, w);
         const double F = freqSmooth ? rampValue (frequencyPrev, frequencyCur, w) : frequency;
 
-        RoutingSample routing;
-        routing.a = filterSampleOf (a, rampsA, w, freqSmooth, F);
-        routing.b = filterSampleOf (b, rampsB, w, freqSmooth, F);
+        rampFilterSample (routing.a, rampsA, w, freqSmooth, F, morphActive);
+        rampFilterSample (routing.b, rampsB, w, freqSmooth, F, morphActive);
 
+        const ModulationControls modulation { static_cast<double> (c.lfoDepth), lfoTarget,
+                                              rampValue (envAmountPrev, envAmountCur, w), morphActive };
+        const bool shapesEnvelope = envelopeModulates (modulation);
         const EnvelopeControls envelopeControls { rampValue (envAttackPrev, envAttackCur, w),
                                                   rampValue (envReleasePrev, envReleaseCur, w),
                                                   rampValue (envSensitivityPrev, envSensitivityCur, w),
-                                                  rampValue (envShapePrev, envShapeCur, w) };
-        const ModulationControls modulation { static_cast<double> (c.lfoDepth), lfoTarget,
-                                              rampValue (envAmountPrev, envAmountCur, w), morphActive };
+                                                  shapesEnvelope ? rampValue (envShapePrev, envShapeCur, w) : 0.5 };
 
         double inL = dryL, inR = dryR;
         applyGain (inL, inR, inGain);
@@ -242,14 +275,21 @@ void StandardSignalPath::process (float* left, float* right, int numSamples, con
         inR = std::clamp (inR, -1.0, 1.0);
 
         // The follower sees the clipped input before the drive.
-        const double envelope = updateEnvelope (follower, inL, inR, envMode, envelopeControls, fs);
-        const double lfo = advanceLfo (lfoPhase, lfoIncrement);
-        const auto modulated = modulateControls (F, rampValue (morphPrev, morphCur, w), lfo, envelope, modulation);
+        advanceEnvelope (follower, inL, inR, envMode, envelopeControls, fs);
+        const double envelope = shapesEnvelope ? applyEnvelopeShape (follower.envelope, envelopeControls.shape) : 0.0;
+        const double lfo = lfoModulates (modulation) ? lfoValue (lfoPhase) : 0.0;
+        stepLfoPhase (lfoPhase, lfoIncrement);
+        // Without the morph its position is never read.
+        const double morphNow = morphActive ? rampValue (morphPrev, morphCur, w) : 0.0;
+        const auto modulated = modulateControls (F, morphNow, lfo, envelope, modulation);
         const double fc = modulated.cutoff;
 
-        const bool redesign = freqSmooth || modulatesCutoff (modulation);
-        designSample (a, routing.a, stagesA, redesign, fc, fs, w);
-        designSample (b, routing.b, stagesB, redesign, fc, fs, w);
+        // A cutoff that moves every sample would only miss the last design's cache.
+        const auto designMode = modulatesCutoff (modulation) ? SampleDesignMode::redesign
+                                : freqSmooth                 ? SampleDesignMode::smoothed
+                                                             : SampleDesignMode::slide;
+        designSample (a, routing.a, stagesA, designMode, fc, fs, w, eqCachesA, sampleDesignA);
+        designSample (b, routing.b, stagesB, designMode, fc, fs, w, eqCachesB, sampleDesignB);
 
         double drive = freqSmooth ? rampValue (drivePrev, driveCur, w) : driveCur;
 
@@ -293,6 +333,12 @@ void StandardSignalPath::process (float* left, float* right, int numSamples, con
         left[i] = toHostSample (ditherSample (yL, ditherSeedL));
         right[i] = toHostSample (ditherSample (yR, ditherSeedR));
     }
+
+    // Every stage leaves the block with the design of the block's last sample, whether it ran or not.
+    if (designsStages (a))
+        shareFirstStageDesign (stagesA);
+    if (designsStages (b))
+        shareFirstStageDesign (stagesB);
 }
 
 } // namespace jovra

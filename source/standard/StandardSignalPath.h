@@ -2,9 +2,11 @@
 
 #include "LoudnessCompensation.h"
 #include "StandardControls.h"
+#include "StandardFilterDesign.h"
 #include "StandardFilterStages.h"
 #include "dsp/AnalogStage.h"
 #include "dsp/EnvelopeFollower.h"
+#include "dsp/EqSlotDesign.h"
 #include "dsp/OutputStage.h"
 #include "dsp/SvfCascade.h"
 
@@ -63,6 +65,9 @@ struct StandardSignalPath
     std::uint32_t ditherSeedL = 1, ditherSeedR = 1; // also feed the input guard
     std::array<AnalogStage, 6> analogStages {};     // A left, right; B left, right; morph left, right
     std::array<SvfCascadeState, 4> svfStates {};     // A left, right; B left, right
+    EqSlotDesignCache eqDesignA {}, eqDesignB {};    // each filter's slot design terms
+    EqFrequencyCache eqFrequency {};                 // the cutoff terms both slot designs share
+    SampleDesignCache sampleDesignA {}, sampleDesignB {}; // each filter's last per-sample design
 
     /** Clears every filter, output-chain, DC and follower state, sets every ramp to its reset
         value, prepares the analog stages for the rate (their noise seeds carry on) and draws

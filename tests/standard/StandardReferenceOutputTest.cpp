@@ -47,12 +47,51 @@ std::vector<ReferenceRow> standardRows()
             rows.push_back (row);
             ++k;
         }
+
+    // The smoothed frequency standing still with nothing modulating it, so every sample designs
+    // again at the cutoff of the one before.
+    struct StillRow
+    {
+        const char* topology;
+        int typeA, typeB;
+        double sampleRate;
+        int blockSize;
+    };
+    const StillRow stillRows[] { { "A alone", 1, 0, 48000.0, 512 },
+                                 { "A alone", 6, 0, 44100.0, 441 },
+                                 { "serial", 3, 10, 48000.0, 16 },
+                                 { "plain morph", 0, 2, 44100.0, 1 },
+                                 { "B alone", 0, 14, 44100.0, 512 } };
+    for (const auto& still : stillRows)
+    {
+        ReferenceRow row;
+        for (const auto& topology : arrangements::topologies)
+            if (std::string (topology.name) == still.topology)
+            {
+                row.settings = topology.settings;
+                row.movesMorph = topology.movesMorph;
+            }
+        row.sampleRate = still.sampleRate;
+        row.blockSize = still.blockSize;
+        row.holdsFrequency = true;
+        row.settings.insert (row.settings.end(), { { "lfoDepth", 0.0f },
+                                                   { "envAmount", 0.0f },
+                                                   { "filterTypeA", (float) still.typeA },
+                                                   { "filterTypeB", (float) still.typeB },
+                                                   { "freqSmooth", 1.0f } });
+        row.name = std::string (still.topology) + ", smoothed frequency still, types " + std::to_string (still.typeA)
+                   + "/" + std::to_string (still.typeB) + ", " + std::to_string ((int) row.sampleRate) + " Hz, block "
+                   + std::to_string (row.blockSize);
+        rows.push_back (row);
+    }
     return rows;
 }
 
 Settings standardAutomation (double t, const ReferenceRow& row)
 {
     auto moved = frequencyAndLevelLanes (t);
+    if (row.holdsFrequency)
+        moved.front() = { "frequency", 0.62f };
     if (row.movesPoles)
         moved.insert (moved.end(), { { "resonance", lane (t, 7.0, 0.4) },
                                      { "eqQA", lane (t, 8.0, 0.9) },

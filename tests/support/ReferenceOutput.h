@@ -37,6 +37,7 @@ struct ReferenceRow
     bool hostTempo = false;
     bool movesPoles = true;
     bool movesMorph = false;
+    bool holdsFrequency = false; // the frequency stands still (the levels still move)
     bool bypassSpell = false;
 };
 
@@ -154,8 +155,17 @@ void checkReferenceRow (const char* fixtureName, const ReferenceRow& row, const 
         return;
     }
 
-    static const auto hashes = readReferenceHashes (
-        juce::File (JOVRA_TEST_FIXTURES_DIR).getChildFile ("reference").getChildFile (fixtureName));
+    // One table per fixture file: a test binary checks rows of several fixtures.
+    static std::map<std::string, std::map<std::string, std::string>> fixtures;
+    auto loaded = fixtures.find (fixtureName);
+    if (loaded == fixtures.end())
+        loaded = fixtures
+                     .emplace (fixtureName,
+                               readReferenceHashes (juce::File (JOVRA_TEST_FIXTURES_DIR)
+                                                        .getChildFile ("reference")
+                                                        .getChildFile (fixtureName)))
+                     .first;
+    const auto& hashes = loaded->second;
     const auto found = hashes.find (row.name);
     ASSERT_NE (found, hashes.end()) << "no recorded hash for " << row.name << " in " << fixtureName;
     EXPECT_EQ (hash, found->second) << "the output of " << row.name << " changed";

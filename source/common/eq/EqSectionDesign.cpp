@@ -9,22 +9,10 @@ namespace jovra
 namespace
 {
 constexpr double pi = 3.141592653589793;
-constexpr double minimumFrequencyHz = 20.0;
-constexpr double maximumFrequencyRatio = 0.45;
 
 double limitGainDb (double gainDb) noexcept
 {
     return std::isnan (gainDb) ? 0.0 : std::clamp (gainDb, -18.0, 18.0);
-}
-
-double linearGain (double gainDb) noexcept
-{
-    return std::pow (10.0, std::abs (gainDb) / 20.0);
-}
-
-double prewarp (double frequencyHz, double sampleRate) noexcept
-{
-    return std::tan (pi * clampEqFrequency (frequencyHz, sampleRate) / sampleRate);
 }
 
 // The shelves' terms; the sign of the gain picks the boost or its inverse.
@@ -34,43 +22,28 @@ struct ShelfTerms
     bool boost;
 };
 
-ShelfTerms shelfTerms (double sampleRate, double frequencyHz, double gainDb, double slope) noexcept
+ShelfTerms shelfTerms (double k, const SectionGain& gain, double slope) noexcept
 {
-    const auto g = limitGainDb (gainDb);
     const auto s = limitEqQ (slope);
-    const auto k = prewarp (frequencyHz, sampleRate);
-    const auto v = linearGain (g);
-    return { k * k, v, std::sqrt (s) * k, std::sqrt (s * v) * k, g >= 0.0 };
+    const auto v = gain.linear;
+    return { k * k, v, std::sqrt (s) * k, std::sqrt (s * v) * k, gain.db >= 0.0 };
 }
 } // namespace
 
-BiquadCoefficients identityBiquad() noexcept
+SectionGain sectionGain (double gainDb) noexcept
 {
-    return { 1.0, 0.0, 0.0, 0.0, 0.0 };
+    const auto g = limitGainDb (gainDb);
+    return { g, std::pow (10.0, std::abs (g) / 20.0) };
 }
 
-bool isFiniteBiquad (const BiquadCoefficients& c) noexcept
+double sectionPrewarp (double frequencyHz, double sampleRate) noexcept
 {
-    return std::isfinite (c.b0) && std::isfinite (c.b1) && std::isfinite (c.b2)
-        && std::isfinite (c.a1) && std::isfinite (c.a2);
-}
-
-double limitEqQ (double q) noexcept
-{
-    return q > 0.3 ? std::min (q, 8.0) : 0.3;
-}
-
-double clampEqFrequency (double frequencyHz, double sampleRate) noexcept
-{
-    if (! (frequencyHz >= minimumFrequencyHz))
-        return minimumFrequencyHz;
-
-    return std::min (frequencyHz, maximumFrequencyRatio * sampleRate);
+    return std::tan (pi * clampEqFrequency (frequencyHz, sampleRate) / sampleRate);
 }
 
 double bilinearPrewarp (double frequencyHz, double sampleRate, double q, double& k, double& norm) noexcept
 {
-    k = prewarp (frequencyHz, sampleRate);
+    k = sectionPrewarp (frequencyHz, sampleRate);
     const auto k2 = k * k;
     norm = 1.0 / (1.0 + k / q + k2);
     return k2;
@@ -78,11 +51,26 @@ double bilinearPrewarp (double frequencyHz, double sampleRate, double q, double&
 
 BiquadCoefficients designPeakBiquad (double sampleRate, double frequencyHz, double gainDb, double q) noexcept
 {
-    const auto g = limitGainDb (gainDb);
+    return designPeakBiquad (sectionPrewarp (frequencyHz, sampleRate), sectionGain (gainDb), q);
+}
+
+BiquadCoefficients designSlopedLowShelfBiquad (double sampleRate, double frequencyHz, double gainDb, double slope) noexcept
+{
+    return designSlopedLowShelfBiquad (sectionPrewarp (frequencyHz, sampleRate), sectionGain (gainDb), slope);
+}
+
+BiquadCoefficients designSlopedHighShelfBiquad (double sampleRate, double frequencyHz, double gainDb, double slope) noexcept
+{
+    return designSlopedHighShelfBiquad (sectionPrewarp (frequencyHz, sampleRate), sectionGain (gainDb), slope);
+}
+
+BiquadCoefficients designPeakBiquad (double k, const SectionGain& gain, double q) noexcept
+{
+    const auto g = gain.db;
     const auto qc = limitEqQ (q);
-    double k = 0.0, norm = 0.0;
-    const auto k2 = bilinearPrewarp (frequencyHz, sampleRate, qc, k, norm);
-    const auto v = linearGain (g);
+    const auto k2 = k * k;
+    const auto norm = 1.0 / (1.0 + k / qc + k2);
+    const auto v = gain.linear;
     const auto kq = k / qc;
 
     if (g >= 0.0)
@@ -97,9 +85,9 @@ BiquadCoefficients designPeakBiquad (double sampleRate, double frequencyHz, doub
     return { (1.0 + kq + k2) / d, b1, (1.0 - kq + k2) / d, b1, (1.0 - v * kq + k2) / d };
 }
 
-BiquadCoefficients designSlopedLowShelfBiquad (double sampleRate, double frequencyHz, double gainDb, double slope) noexcept
+BiquadCoefficients designSlopedLowShelfBiquad (double k, const SectionGain& gain, double slope) noexcept
 {
-    const auto s = shelfTerms (sampleRate, frequencyHz, gainDb, slope);
+    const auto s = shelfTerms (k, gain, slope);
 
     if (s.boost)
     {
@@ -119,9 +107,9 @@ BiquadCoefficients designSlopedLowShelfBiquad (double sampleRate, double frequen
              (1.0 - s.slopeVK + s.v * s.k2) / n };
 }
 
-BiquadCoefficients designSlopedHighShelfBiquad (double sampleRate, double frequencyHz, double gainDb, double slope) noexcept
+BiquadCoefficients designSlopedHighShelfBiquad (double k, const SectionGain& gain, double slope) noexcept
 {
-    const auto s = shelfTerms (sampleRate, frequencyHz, gainDb, slope);
+    const auto s = shelfTerms (k, gain, slope);
 
     if (s.boost)
     {

@@ -46,19 +46,4 @@ const EqSlotBank& getEqSlotBank()
 // before the host can create a processor.
 const EqSlot* const eqSlots = getEqSlotBank().data();
 
-bool isEqMorphFilterType (int filterType) noexcept
-{
-    return filterType >= 4 && filterType <= 11;
-}
-
-int eqSlotIndexForFilterType (int filterType) noexcept
-{
-    return isEqMorphFilterType (filterType) ? filterType - 4 : 0;
-}
-
-const EqSlot& getEqSlotForFilterType (int filterType)
-{
-    return getEqSlotBank()[(size_t) eqSlotIndexForFilterType (filterType)];
-}
-
 } // namespace jovra

@@ -15,13 +15,24 @@ const EqSlotBank& getEqSlotBank();
 extern const EqSlot* const eqSlots;
 
 /** Filter types 4..11 select slots 0..7. */
-bool isEqMorphFilterType (int filterType) noexcept;
+inline bool isEqMorphFilterType (int filterType) noexcept
+{
+    return filterType >= 4 && filterType <= 11;
+}
 
 /** filterType - 4 for the EQ-morph types, 0 for any other type. */
-int eqSlotIndexForFilterType (int filterType) noexcept;
+inline int eqSlotIndexForFilterType (int filterType) noexcept
+{
+    return isEqMorphFilterType (filterType) ? filterType - 4 : 0;
+}
 
 /** The slot a filter type selects; slot 0 for a type that selects none. */
-const EqSlot& getEqSlotForFilterType (int filterType);
+inline const EqSlot& getEqSlotForFilterType (int filterType)
+{
+    // eqSlots is set at module load; the bank call only serves a caller inside static initialisation.
+    const auto* slots = eqSlots != nullptr ? eqSlots : getEqSlotBank().data();
+    return slots[static_cast<size_t> (eqSlotIndexForFilterType (filterType))];
+}
 
 /** The bank file location fixed by the build (JOVRA_BANK_FILE); a default juce::File (no file)
     when none is configured or the configured path is not absolute. */

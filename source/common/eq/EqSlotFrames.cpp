@@ -7,17 +7,6 @@
 namespace jovra
 {
 
-double lowPeakCentre (double frequencyHz, double sampleRate, double splitHz) noexcept
-{
-    return std::max (20.0, std::min (frequencyHz, std::min (splitHz, 0.45 * sampleRate)));
-}
-
-double highPeakCentre (double frequencyHz, double sampleRate, double splitHz) noexcept
-{
-    const auto ceiling = 0.45 * sampleRate;
-    return std::max (std::min (ceiling, splitHz), std::min (frequencyHz, ceiling));
-}
-
 BiquadCoefficients lerpBiquad (const BiquadCoefficients& from, const BiquadCoefficients& to, double t) noexcept
 {
     const auto w = t > 0.0 ? std::min (t, 1.0) : 0.0;

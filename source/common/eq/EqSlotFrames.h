@@ -2,6 +2,8 @@
 
 #include "dsp/BiquadCoefficients.h"
 
+#include <algorithm>
+
 namespace jovra
 {
 
@@ -9,10 +11,17 @@ namespace jovra
     centres on their side of the split, blend the two sections, and hand the result over. */
 
 /** A LowPeak centre: f held within [20 Hz, the smaller of splitHz and 0.45 fs]. */
-double lowPeakCentre (double frequencyHz, double sampleRate, double splitHz) noexcept;
+inline double lowPeakCentre (double frequencyHz, double sampleRate, double splitHz) noexcept
+{
+    return std::max (20.0, std::min (frequencyHz, std::min (splitHz, 0.45 * sampleRate)));
+}
 
 /** A HighPeak centre: f held within [the smaller of splitHz and 0.45 fs, 0.45 fs]. */
-double highPeakCentre (double frequencyHz, double sampleRate, double splitHz) noexcept;
+inline double highPeakCentre (double frequencyHz, double sampleRate, double splitHz) noexcept
+{
+    const auto ceiling = 0.45 * sampleRate;
+    return std::max (std::min (ceiling, splitHz), std::min (frequencyHz, ceiling));
+}
 
 /** from + (to - from) t per coefficient, t limited to 0..1 (NaN reads as 0). */
 BiquadCoefficients lerpBiquad (const BiquadCoefficients& from, const BiquadCoefficients& to, double t) noexcept;

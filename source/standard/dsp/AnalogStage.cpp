@@ -74,13 +74,18 @@ AnalogDriveParams AnalogStage::computeParams (double amount) const noexcept
     return p;
 }
 
+const AnalogDriveParams& AnalogStage::paramsFor (double amount) noexcept
+{
+    return driveParams.get ([this] (double a, double) { return computeParams (a); }, amount, sampleRate);
+}
+
 double AnalogStage::processClipped (double x, double amount) noexcept
 {
     if (! (amount > bypassAmount))
         return x;
 
     x = addDenormalNoise (x, noiseSeed);
-    const auto p = computeParams (amount);
+    const auto& p = paramsFor (amount);
     // std::clamp lets NaN through: the stage does not screen samples, only its states.
     const auto y = std::clamp (x * p.inputGain, -1.0, 1.0);
     return std::clamp (p.driveGain * y / p.compensation, -1.0, 1.0);
@@ -92,7 +97,7 @@ double AnalogStage::processSaturated (double x, double amount) noexcept
         return x;
 
     x = addDenormalNoise (x, noiseSeed);
-    const auto p = computeParams (amount);
+    const auto& p = paramsFor (amount);
 
     auto d = std::abs (dcState) < 1.0e-30 ? 0.0 : finiteOrZero (dcState);
     const auto u = x / p.compensation;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RememberedResult.h"
 #include "dsp/BiquadCoefficients.h"
 
 #include <cstdint>
@@ -24,8 +25,8 @@ struct AnalogDriveParams
 
 /** Analog-style drive around an EQ-morph filter, one channel: a hard-clipping input half
     (processClipped) before the filter and a DC tracker, 15.5 kHz lowpass, quintic saturation
-    and second lowpass (processSaturated) after it. Both halves take the same drive amount
-    and recompute its curves every call, so the amount can ramp per sample.
+    and second lowpass (processSaturated) after it. Both halves take the same drive amount, which
+    may ramp per sample; its curves are recomputed only when the amount (or the rate) changes.
     A never-prepared stage has zero lowpass coefficients and saturates to silence. */
 struct AnalogStage
 {
@@ -37,12 +38,16 @@ struct AnalogStage
     double postZ1 = 0.0, postZ2 = 0.0;
     double dcState = 0.0;
     std::uint32_t noiseSeed = 17;
+    RememberedResult<AnalogDriveParams, 2> driveParams; // computeParams of the last amount and rate
 
     /** Sets the rate-dependent members and clears the filter and DC states; the noise seed
         carries on. A rate that is not above 1 Hz (or NaN) is taken as 44.1 kHz. */
     void prepare (double newSampleRate) noexcept;
 
     AnalogDriveParams computeParams (double amount) const noexcept;
+
+    /** computeParams (amount), remembered for the last amount at the current rate. */
+    const AnalogDriveParams& paramsFor (double amount) noexcept;
 
     /** Input half: boost into two hard clips. Amounts up to 1e-6 (or NaN) bypass the stage. */
     double processClipped (double x, double amount) noexcept;

@@ -7,33 +7,25 @@
 namespace jovra
 {
 
-namespace
-{
-constexpr double envelopeThreshold = 0.001;
-
-bool lfoReachesCutoff (int target) noexcept { return target == LfoTarget::cutoff || target == LfoTarget::both; }
-bool lfoReachesMorph (int target) noexcept { return target == LfoTarget::morph || target == LfoTarget::both; }
-} // namespace
-
-double advanceLfo (double& phase, double increment) noexcept
+double lfoValue (double& phase) noexcept
 {
     if (! std::isfinite (phase))
         phase = 0.0;
 
-    const auto value = std::sin (2.0 * 3.141592653589793 * phase);
+    return std::sin (2.0 * 3.141592653589793 * phase);
+}
 
-    phase += increment;
-    if (phase >= 1.0)
-        phase -= 1.0;
+void wrapLfoPhase (double& phase) noexcept
+{
+    phase = std::isfinite (phase) ? phase - std::floor (phase) : 0.0;
+    if (phase >= 1.0) // a tiny negative phase rounds up to 1
+        phase = 0.0;
+}
 
-    // Only reachable with a rate at or above the sample rate, a negative or a non-finite increment.
-    if (! (phase >= 0.0 && phase < 1.0))
-    {
-        phase = std::isfinite (phase) ? phase - std::floor (phase) : 0.0;
-        if (phase >= 1.0) // a tiny negative phase rounds up to 1
-            phase = 0.0;
-    }
-
+double advanceLfo (double& phase, double increment) noexcept
+{
+    const auto value = lfoValue (phase);
+    stepLfoPhase (phase, increment);
     return value;
 }
 
@@ -54,16 +46,10 @@ ModulatedControls modulateControls (double frequency, double morph, double lfo, 
             F += d;
     }
 
-    if (std::abs (controls.envAmount) > envelopeThreshold)
+    if (envelopeModulates (controls))
         F += controls.envAmount * envelope * (controls.envAmount >= 0.0 ? 1.0 - F : F);
 
     return { limitToUnit (F), m };
-}
-
-bool modulatesCutoff (const ModulationControls& controls) noexcept
-{
-    return (controls.lfoDepth > 0.0 && lfoReachesCutoff (controls.lfoTarget))
-        || std::abs (controls.envAmount) > envelopeThreshold;
 }
 
 } // namespace jovra

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RememberedResult.h"
+
 namespace jovra
 {
 
@@ -12,6 +14,15 @@ enum class EnvelopeMode : int
     AR = 3
 };
 
+/** The detector gain and the attack and release coefficients for the last control values (and
+    rate) they were computed from: the controls ramp per sample but mostly stand still. */
+struct EnvelopeCurves
+{
+    RememberedResult<double> sensitivityGain;
+    RememberedResult<double, 2> attackCoefficient;
+    RememberedResult<double, 2> releaseCoefficient;
+};
+
 /** Follower state; lives across blocks and is cleared only on reset. */
 struct EnvelopeFollowerState
 {
@@ -19,6 +30,7 @@ struct EnvelopeFollowerState
     double previousPeak = 0.0;
     double arLevel = 0.0;
     bool arAttacking = false;
+    EnvelopeCurves curves {};
 };
 
 /** The ramped 0..1 envelope controls of the current sample. */
@@ -35,6 +47,11 @@ struct EnvelopeControls
     attacks toward 1; past 0.995 it releases toward 0 until the next trigger. A mode outside the
     four acts as Peak. */
 double updateEnvelope (EnvelopeFollowerState& state, double left, double right, EnvelopeMode mode,
+                       const EnvelopeControls& controls, double sampleRate) noexcept;
+
+/** updateEnvelope without the shape curve: advances the follower and returns its envelope
+    (state.envelope), for a caller that shapes it only when something uses it. */
+double advanceEnvelope (EnvelopeFollowerState& state, double left, double right, EnvelopeMode mode,
                        const EnvelopeControls& controls, double sampleRate) noexcept;
 
 } // namespace jovra

@@ -56,17 +56,32 @@ BiquadCoefficients designHighShelfBiquad (double sampleRate, double frequencyHz,
 
 BiquadCoefficients designStablePeakBiquad (double sampleRate, double frequencyHz, double gainDb, double q) noexcept
 {
-    return designStable (q, [&] (double qn) { return designPeakBiquad (sampleRate, frequencyHz, gainDb, qn); });
+    return designStablePeakBiquad (sectionPrewarp (frequencyHz, sampleRate), sectionGain (gainDb), q);
 }
 
 BiquadCoefficients designStableLowShelfBiquad (double sampleRate, double frequencyHz, double gainDb, double q) noexcept
 {
-    return designStable (q, [&] (double qn) { return designLowShelfBiquad (sampleRate, frequencyHz, gainDb, qn); });
+    return designStableLowShelfBiquad (sectionPrewarp (frequencyHz, sampleRate), sectionGain (gainDb), q);
 }
 
 BiquadCoefficients designStableHighShelfBiquad (double sampleRate, double frequencyHz, double gainDb, double q) noexcept
 {
-    return designStable (q, [&] (double qn) { return designHighShelfBiquad (sampleRate, frequencyHz, gainDb, qn); });
+    return designStableHighShelfBiquad (sectionPrewarp (frequencyHz, sampleRate), sectionGain (gainDb), q);
+}
+
+BiquadCoefficients designStablePeakBiquad (double k, const SectionGain& gain, double q) noexcept
+{
+    return designStable (q, [&] (double qn) { return designPeakBiquad (k, gain, qn); });
+}
+
+BiquadCoefficients designStableLowShelfBiquad (double k, const SectionGain& gain, double q) noexcept
+{
+    return designStable (q, [&] (double qn) { return designSlopedLowShelfBiquad (k, gain, qn); });
+}
+
+BiquadCoefficients designStableHighShelfBiquad (double k, const SectionGain& gain, double q) noexcept
+{
+    return designStable (q, [&] (double qn) { return designSlopedHighShelfBiquad (k, gain, qn); });
 }
 
 } // namespace jovra

@@ -27,4 +27,10 @@ BiquadCoefficients designStablePeakBiquad (double sampleRate, double frequencyHz
 BiquadCoefficients designStableLowShelfBiquad (double sampleRate, double frequencyHz, double gainDb, double q) noexcept;
 BiquadCoefficients designStableHighShelfBiquad (double sampleRate, double frequencyHz, double gainDb, double q) noexcept;
 
+/** The three from the prewarp k and the gain computed beforehand (sectionPrewarp, sectionGain):
+    the redesigns change only q, so they are computed once for all of them. */
+BiquadCoefficients designStablePeakBiquad (double k, const SectionGain& gain, double q) noexcept;
+BiquadCoefficients designStableLowShelfBiquad (double k, const SectionGain& gain, double q) noexcept;
+BiquadCoefficients designStableHighShelfBiquad (double k, const SectionGain& gain, double q) noexcept;
+
 } // namespace jovra

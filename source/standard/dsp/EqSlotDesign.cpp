@@ -17,19 +17,10 @@ bool isShelf (EqFrameType type) noexcept
     return type == EqFrameType::LowShelf || type == EqFrameType::HighShelf;
 }
 
-// The frame design limits the scaled gain and q.
-BiquadCoefficients designScaledFrame (EqFrameType type, float gainDb, float reso, double frequencyHz,
-                                      double sampleRate, double qScale, double splitHz) noexcept
-{
-    const auto shelf = isShelf (type);
-    const auto qMultiplier = std::pow (qScale, shelf ? 0.5 : 1.5);
-    const auto gain = shelf ? gainDb * std::pow (qScale, 0.35) : static_cast<double> (gainDb);
-    return designEqFrameBiquad (type, frequencyHz, sampleRate, gain, reso * qMultiplier, splitHz);
-}
-} // namespace
-
-BiquadCoefficients designEqFrameBiquad (EqFrameType type, double frequencyHz, double sampleRate,
-                                        double gainDb, double q, double splitHz) noexcept
+/** One frame from its gain, q and a prewarp of the frequency it ends up at. */
+template <typename Prewarp>
+BiquadCoefficients designFrame (EqFrameType type, double frequencyHz, double sampleRate, const SectionGain& gain,
+                                double q, double splitHz, Prewarp&& prewarp) noexcept
 {
     const auto fc = clampEqFrequency (frequencyHz, sampleRate);
     // Gain and q are limited by the section designs themselves.
@@ -38,42 +29,80 @@ BiquadCoefficients designEqFrameBiquad (EqFrameType type, double frequencyHz, do
     switch (type)
     {
         case EqFrameType::Peak:
-            return designStablePeakBiquad (sampleRate, fc, gainDb, q);
+            return designStablePeakBiquad (prewarp (fc), gain, q);
 
         case EqFrameType::LowPeak:
-            return designStablePeakBiquad (sampleRate, lowPeakCentre (fc, sampleRate, split), gainDb, q);
+            return designStablePeakBiquad (prewarp (lowPeakCentre (fc, sampleRate, split)), gain, q);
 
         case EqFrameType::HighPeak:
-            return designStablePeakBiquad (sampleRate, highPeakCentre (fc, sampleRate, split), gainDb, q);
+            return designStablePeakBiquad (prewarp (highPeakCentre (fc, sampleRate, split)), gain, q);
 
         case EqFrameType::LowShelf:
-            return designStableLowShelfBiquad (sampleRate, fc, gainDb, q);
+            return designStableLowShelfBiquad (prewarp (fc), gain, q);
 
         case EqFrameType::HighShelf:
-            return designStableHighShelfBiquad (sampleRate, fc, gainDb, q);
+            return designStableHighShelfBiquad (prewarp (fc), gain, q);
     }
 
     return identityBiquad();
 }
 
+double power (double x, double exponent) noexcept { return std::pow (x, exponent); }
+
+// The frame design limits the scaled gain and q.
+BiquadCoefficients designScaledFrame (EqFrameType type, float gainDb, float reso, double frequencyHz,
+                                      double sampleRate, double qScale, double splitHz,
+                                      RememberedResult<SectionGain>& frameGain, const EqDesignCaches& caches) noexcept
+{
+    auto& slot = caches.slot;
+    const auto shelf = isShelf (type);
+    const auto qMultiplier = shelf ? slot.shelfSlopeScale.get ([] (double g) { return power (g, 0.5); }, qScale)
+                                   : slot.peakQScale.get ([] (double g) { return power (g, 1.5); }, qScale);
+    const auto gain = shelf ? gainDb * slot.shelfGainScale.get ([] (double g) { return power (g, 0.35); }, qScale)
+                            : static_cast<double> (gainDb);
+    const auto prewarp = [&] (double f) { return caches.frequency.prewarp.get (sectionPrewarp, f, sampleRate); };
+    return designFrame (type, frequencyHz, sampleRate, frameGain.get (sectionGain, gain), reso * qMultiplier, splitHz,
+                        prewarp);
+}
+} // namespace
+
+BiquadCoefficients designEqFrameBiquad (EqFrameType type, double frequencyHz, double sampleRate,
+                                        double gainDb, double q, double splitHz) noexcept
+{
+    return designFrame (type, frequencyHz, sampleRate, sectionGain (gainDb), q, splitHz,
+                        [sampleRate] (double f) { return sectionPrewarp (f, sampleRate); });
+}
+
 EqSlotDesign designEqSlotBiquad (const EqSlot& slot, double cutoffPosition, double sampleRate,
                                  double morph, double qScale) noexcept
 {
+    EqSlotDesignCache slotCache;
+    EqFrequencyCache frequencyCache;
+    return designEqSlotBiquad (slot, cutoffPosition, sampleRate, morph, qScale, { slotCache, frequencyCache });
+}
+
+EqSlotDesign designEqSlotBiquad (const EqSlot& slot, double cutoffPosition, double sampleRate, double morph,
+                                 double qScale, const EqDesignCaches& caches) noexcept
+{
     EqSlotDesign design;
     const double trimDb = slot.bakedTrimDb;
-    design.outputGain = std::isfinite (trimDb) ? std::pow (10.0, trimDb / 20.0) : 1.0;
+    design.outputGain = std::isfinite (trimDb)
+                            ? caches.slot.trimGain.get ([] (double t) { return std::pow (10.0, t / 20.0); }, trimDb)
+                            : 1.0;
     design.drive = limitToUnit (slot.bakedDrive);
 
     if (! (sampleRate > 0.0))
         return design;
 
-    const auto f = mapCutoffHz (cutoffPosition, sampleRate);
+    const auto f = caches.frequency.cutoffHz.get (mapCutoffHz, cutoffPosition, sampleRate);
     const auto t = limitToUnit (std::isfinite (morph) ? morph : static_cast<double> (slot.bakedMorph));
     const auto g = limitTo (qScale, 0.125, 8.0);
     const double split = slot.bakedSplitHz;
 
-    const auto a = designScaledFrame (slot.frameA, slot.frameAGainDb, slot.frameAReso, f, sampleRate, g, split);
-    const auto b = designScaledFrame (slot.frameB, slot.frameBGainDb, slot.frameBReso, f, sampleRate, g, split);
+    const auto a = designScaledFrame (slot.frameA, slot.frameAGainDb, slot.frameAReso, f, sampleRate, g, split,
+                                      caches.slot.frameAGain, caches);
+    const auto b = designScaledFrame (slot.frameB, slot.frameBGainDb, slot.frameBReso, f, sampleRate, g, split,
+                                      caches.slot.frameBGain, caches);
 
     storeSection (design, blendEqFrames (a, b, t));
     design.normalisedFrequency = f / sampleRate;

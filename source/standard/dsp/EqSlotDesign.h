@@ -1,6 +1,8 @@
 #pragma once
 
+#include "RememberedResult.h"
 #include "dsp/BiquadCoefficients.h"
+#include "eq/EqSectionDesign.h"
 #include "eq/EqSlot.h"
 
 namespace jovra
@@ -18,6 +20,32 @@ struct EqSlotDesign
     BiquadCoefficients coefficients() const noexcept { return { b0, b1, b2, a1, a2 }; }
 };
 
+/** What one filter's slot designs remember between calls, each for the last argument it was
+    computed from: the trim's linear gain, the powers of the Q factor and each frame's gain. */
+struct EqSlotDesignCache
+{
+    RememberedResult<double> trimGain;        // 10^(trim / 20)
+    RememberedResult<double> peakQScale;      // qScale^1.5
+    RememberedResult<double> shelfSlopeScale; // qScale^0.5
+    RememberedResult<double> shelfGainScale;  // qScale^0.35
+    RememberedResult<SectionGain> frameAGain, frameBGain;
+};
+
+/** What every slot design at the same cutoff shares: the mapped frequency and the prewarp. One
+    serves both filters, which design at the same cutoff. */
+struct EqFrequencyCache
+{
+    RememberedResult<double, 2> cutoffHz; // mapCutoffHz (x, fs)
+    RememberedResult<double, 2> prewarp;  // sectionPrewarp (f, fs)
+};
+
+/** The caches a slot design reads and refreshes. */
+struct EqDesignCaches
+{
+    EqSlotDesignCache& slot;
+    EqFrequencyCache& frequency;
+};
+
 /** Designs a slot's two frames at the frequency of the 0..1 control and blends them linearly.
     Each frame takes the slot's gain and resonance; qScale (the EQ Q factor, 1 neutral, held within
     0.125..8) scales peak q by qScale^1.5, shelf slope by qScale^0.5 and shelf gain by qScale^0.35.
@@ -26,6 +54,10 @@ struct EqSlotDesign
     the identity section at the default frequency, with the slot's trim and drive. */
 EqSlotDesign designEqSlotBiquad (const EqSlot& slot, double cutoffPosition, double sampleRate,
                                  double morph, double qScale) noexcept;
+
+/** The same design, taking every term whose argument has not changed from the caches. */
+EqSlotDesign designEqSlotBiquad (const EqSlot& slot, double cutoffPosition, double sampleRate, double morph,
+                                 double qScale, const EqDesignCaches& caches) noexcept;
 
 /** One frame: LowPeak keeps its centre at or below the split, HighPeak at or above it (the split
     held within 200..12000 Hz and both within 0.45 fs). Every shape is stabilised. An unknown

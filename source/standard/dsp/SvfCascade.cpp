@@ -80,16 +80,20 @@ double processSvfCascade (double x, SvfCascadeState& s, SvfMode mode, double g, 
     return flushed (y);
 }
 
+double processAnalogChannel (double x, int filterType, SvfCascadeState& state, double g, double q, double poles) noexcept
+{
+    const auto k = 1.0 / limitTo (q, 0.125, 8.0);
+    return processSvfCascade (x, state, svfModeForFilterType (filterType), g, k, poles);
+}
+
 void processAnalogModel (double& left, double& right, int filterType, SvfCascadeState* states,
                          double g, double q, double poles) noexcept
 {
     if (states == nullptr)
         return;
 
-    const auto k = 1.0 / limitTo (q, 0.125, 8.0);
-    const auto mode = svfModeForFilterType (filterType);
-    left = processSvfCascade (left, states[0], mode, g, k, poles);
-    right = processSvfCascade (right, states[1], mode, g, k, poles);
+    left = processAnalogChannel (left, filterType, states[0], g, q, poles);
+    right = processAnalogChannel (right, filterType, states[1], g, q, poles);
 }
 
 } // namespace jovra

@@ -42,6 +42,9 @@ double processSvfStage (double x, SvfStageState& s, SvfMode mode, double g, doub
     the last running stage crossfaded with its input. Stages at weight 0 keep their states. */
 double processSvfCascade (double x, SvfCascadeState& s, SvfMode mode, double g, double k, double poles) noexcept;
 
+/** One channel of an analog filter type: q held within 0.125..8 before k = 1/q. */
+double processAnalogChannel (double x, int filterType, SvfCascadeState& state, double g, double q, double poles) noexcept;
+
 /** One stereo sample of an analog filter type, in place. states points at the left cascade;
     the right one follows it. q is held within 0.125..8 before k = 1/q. A null states pointer
     leaves the samples untouched. */
