@@ -38,6 +38,7 @@ struct ReferenceRow
     bool movesPoles = true;
     bool movesMorph = false;
     bool bypassSpell = false;
+    bool switching = false; // the edition switches filters, modulation and smoothing on and off as it renders
 };
 
 inline std::ostream& operator<< (std::ostream& os, const ReferenceRow& row) { return os << row.name; }
