@@ -17,7 +17,7 @@ namespace jovra
 
 namespace
 {
-    using Stages = std::array<BiquadStage, 4>;
+    using Stages = BiquadStages;
 
     /** An EQ-morph filter runs one stage whatever its pole control says. */
     constexpr double eqPolesSquared = 0.25;
@@ -30,14 +30,16 @@ namespace
         double gainDivisor = 1.0;
         bool applyGainDivisor = false;
         double lfoDepth = 0.0;
+        bool runs = false; // in the routing or the morph; otherwise only its state is kept up
     };
 
-    FilterBlock filterBlockOf (float typeRaw, float lfoDepth) noexcept
+    FilterBlock filterBlockOf (float typeRaw, float lfoDepth, bool runs) noexcept
     {
         FilterBlock f;
         f.type = filterTypeIndex (typeRaw);
         f.isEq = f.type >= firstEqFilterType;
         f.lfoDepth = lfoDepth;
+        f.runs = runs;
         return f;
     }
 
@@ -49,29 +51,21 @@ namespace
         double trim = 1.0;
     };
 
-    /** Stages 2 to 4 filter with the first stage's design and keep their own states. */
-    void shareFirstStageDesign (Stages& stages) noexcept
-    {
-        for (size_t k = 1; k < stages.size(); ++k)
-            copyDesignToStage (stages[0], stages[k]);
-    }
-
     /** The first stage's coefficients for this sample: an LFO with depth designs from the
         block's unramped frequency, smoothing designs from the ramped one, and otherwise the
-        working set slides from the previous block's design to this one's. */
-    void designFirstStage (Stages& stages, const FilterBlock& f, double lfoValue, double frequency,
+        working set slides from the previous block's design to this one's. The later stages run
+        with the first stage's set; their copies are updated once, at the end of the block. */
+    void designFirstStage (Stages& stages, const FilterBlock& f, double lfoPhase, double frequency,
                            double smoothedFrequency, bool freqSmooth, double w, double sampleRate,
                            double& trim) noexcept
     {
         if (f.lfoDepth > 0.0)
-            computeFilterCoefficients (f.type, applyLfoDepth (frequency, f.lfoDepth, lfoValue), sampleRate, stages[0],
-                                       trim, &designGarvoEqStage);
+            computeFilterCoefficients (f.type, applyLfoDepthAt (frequency, f.lfoDepth, lfoPhase), sampleRate,
+                                       stages[0], trim, &designGarvoEqStage);
         else if (freqSmooth)
             computeFilterCoefficients (f.type, smoothedFrequency, sampleRate, stages[0], trim, &designGarvoEqStage);
         else
             interpolateCoefficients (stages[0], w);
-
-        shareFirstStageDesign (stages);
     }
 
     /** One filter on a stereo sample: an EQ-morph type as one unclamped stage with its trim, a
@@ -84,9 +78,7 @@ namespace
             return;
         }
 
-        double prevLeft = 0.0, prevRight = 0.0;
-        processBiquadCascade (left, right, prevLeft, prevRight, stages[0], stages[1], stages[2], stages[3],
-                              s.divisor, f.applyGainDivisor, s.polesSquared);
+        processSharedDesignCascade (left, right, stages, s.divisor, f.applyGainDivisor, s.polesSquared);
     }
 } // namespace
 
@@ -112,8 +104,10 @@ void GarvoSignalPath::process (float* left, float* right, int numSamples, const 
 
     const double fs = usableSampleRate (sampleRate);
     const bool link = isOn (c.lfoLink);
-    FilterBlock a = filterBlockOf (c.filterTypeA, c.lfoADepth);
-    FilterBlock b = filterBlockOf (c.filterTypeB, link ? c.lfoADepth : c.lfoBDepth);
+    // With morphing on but the amount at 0, both filters run as routed whatever their switches.
+    FilterBlock a = filterBlockOf (c.filterTypeA, c.lfoADepth, isOn (c.filterAEnabled) || morphEnabled);
+    FilterBlock b = filterBlockOf (c.filterTypeB, link ? c.lfoADepth : c.lfoBDepth,
+                                   isOn (c.filterBEnabled) || morphEnabled);
 
     const double cutoffAOld = stagesA[0].cutoff;
 
@@ -147,9 +141,6 @@ void GarvoSignalPath::process (float* left, float* right, int numSamples, const 
     const bool freqSmooth = isOn (c.freqSmooth);
     const double morphLfoDepth = c.morphLfoDepth;
     const bool parallel = isOn (c.routingMode);
-    // With morphing on but the amount at 0, both filters run as routed whatever their switches.
-    const bool aOn = isOn (c.filterAEnabled) || morphEnabled;
-    const bool bOn = isOn (c.filterBEnabled) || morphEnabled;
     const auto blend = chooseMorphBlend (isOn (c.morphSmooth2), isOn (c.morphSmooth3), a.isEq || b.isEq);
 
     for (int i = 0; i < numSamples; ++i)
@@ -175,14 +166,18 @@ void GarvoSignalPath::process (float* left, float* right, int numSamples, const 
         double yL = driveInput (dryL, inGain, drive);
         double yR = driveInput (dryR, inGain, drive);
 
-        const auto lfo = stepLfoPair (lfoPhaseA, lfoPhaseB, incA, incB, link);
-        const double morphLfo = stepLfo (morphLfoPhase, incM);
+        const auto lfoPhases = advanceLfoPair (lfoPhaseA, lfoPhaseB, incA, incB, link);
+        const double morphLfoPhaseNow = advanceLfoPhase (morphLfoPhase, incM);
 
         if (morphEnabled)
-            m = applyLfoDepth (m, morphLfoDepth, morphLfo);
+            m = applyLfoDepthAt (m, morphLfoDepth, morphLfoPhaseNow);
 
-        designFirstStage (stagesA, a, lfo.a, frequency, fc, freqSmooth, w, fs, sa.trim);
-        designFirstStage (stagesB, b, lfo.b, frequency, fc, freqSmooth, w, fs, sb.trim);
+        // A filter that does not run designs only its last sample, where its state is read next.
+        const bool lastSample = i == numSamples - 1;
+        if (a.runs || lastSample)
+            designFirstStage (stagesA, a, lfoPhases.a, frequency, fc, freqSmooth, w, fs, sa.trim);
+        if (b.runs || lastSample)
+            designFirstStage (stagesB, b, lfoPhases.b, frequency, fc, freqSmooth, w, fs, sb.trim);
 
         // Filter A's pole control sets the dry share in every routing, also with filter A off.
         const double poleBlend = 4.0 * sa.polesSquared;
@@ -191,12 +186,9 @@ void GarvoSignalPath::process (float* left, float* right, int numSamples, const 
         {
             // One cascade on filter A's stages; filter B's stages hold still.
             stagesA[0].working = morphCoefficients (blend, stagesA[0], a.type, stagesB[0], b.type, m);
-            shareFirstStageDesign (stagesA);
-
-            double prevL = 0.0, prevR = 0.0;
-            processBiquadCascade (yL, yR, prevL, prevR, stagesA[0], stagesA[1], stagesA[2], stagesA[3],
-                                  (1.0 - m) * sa.divisor + m * sb.divisor, a.applyGainDivisor || b.applyGainDivisor,
-                                  (1.0 - m) * sa.polesSquared + m * sb.polesSquared);
+            processSharedDesignCascade (yL, yR, stagesA, (1.0 - m) * sa.divisor + m * sb.divisor,
+                                        a.applyGainDivisor || b.applyGainDivisor,
+                                        (1.0 - m) * sa.polesSquared + m * sb.polesSquared);
 
             const double trim = (1.0 - m) * sa.trim + m * sb.trim;
             if (trim != 1.0)
@@ -205,7 +197,7 @@ void GarvoSignalPath::process (float* left, float* right, int numSamples, const 
                 yR *= trim;
             }
         }
-        else if (aOn && bOn && parallel)
+        else if (a.runs && b.runs && parallel)
         {
             double aL = yL, aR = yR;
             runFilter (aL, aR, stagesA, a, sa);
@@ -215,9 +207,9 @@ void GarvoSignalPath::process (float* left, float* right, int numSamples, const 
         }
         else
         {
-            if (aOn)
+            if (a.runs)
                 runFilter (yL, yR, stagesA, a, sa);
-            if (bOn)
+            if (b.runs)
                 runFilter (yL, yR, stagesB, b, sb);
         }
 
@@ -235,6 +227,9 @@ void GarvoSignalPath::process (float* left, float* right, int numSamples, const 
         left[i] = toHostSample (yL);
         right[i] = toHostSample (yR);
     }
+
+    spreadFirstStageDesign (stagesA);
+    spreadFirstStageDesign (stagesB);
 }
 
 } // namespace jovra

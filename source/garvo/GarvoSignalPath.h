@@ -1,7 +1,7 @@
 #pragma once
 
 #include "GarvoControls.h"
-#include "dsp/BiquadStage.h"
+#include "dsp/BiquadCascade.h"
 #include "dsp/OutputStage.h"
 
 #include <array>
@@ -28,8 +28,8 @@ namespace jovra
     prepareToPlay (input gain pair 1.0, drawn dither seeds). */
 struct GarvoSignalPath
 {
-    std::array<BiquadStage, 4> stagesA {};
-    std::array<BiquadStage, 4> stagesB {};
+    BiquadStages stagesA {};
+    BiquadStages stagesB {};
     OutputLowpass outputLowpass1 {};
     OutputLowpass outputLowpass2 {};
     double dcStateL = 0.0, dcStateR = 0.0;

@@ -2,6 +2,8 @@
 
 #include "BiquadStage.h"
 
+#include <array>
+
 namespace jovra
 {
 
@@ -34,5 +36,21 @@ inline CascadeWeights cascadeWeights (double polesSquared) noexcept
 void processBiquadCascade (double& left, double& right, double& prevLeft, double& prevRight,
                            BiquadStage& stage1, BiquadStage& stage2, BiquadStage& stage3, BiquadStage& stage4,
                            double gainDivisor, bool applyGainDivisor, double polesSquared) noexcept;
+
+/** A filter's four stages; stage 1 holds the design, the others run with it. */
+using BiquadStages = std::array<BiquadStage, 4>;
+
+/** processBiquadCascade for a filter whose later stages all run with the first stage's working
+    set: the set is read from stage 1, so it need not be copied into stages 2 to 4 every sample.
+    Their stored copies are brought up to date once per block by spreadFirstStageDesign. */
+void processSharedDesignCascade (double& left, double& right, BiquadStages& stages, double gainDivisor,
+                                 bool applyGainDivisor, double polesSquared) noexcept;
+
+/** Hands stage 1's design (cutoff, q, working set) to stages 2 to 4, which keep their own states. */
+inline void spreadFirstStageDesign (BiquadStages& stages) noexcept
+{
+    for (size_t k = 1; k < stages.size(); ++k)
+        copyDesignToStage (stages[0], stages[k]);
+}
 
 } // namespace jovra
