@@ -1,5 +1,6 @@
 #include "GarvoSignalPath.h"
 
+#include "EqBiquadDesign.h"
 #include "EqSlotDesign.h"
 #include "dsp/BiquadCascade.h"
 #include "dsp/Dither.h"
@@ -31,6 +32,7 @@ namespace
         bool applyGainDivisor = false;
         double lfoDepth = 0.0;
         bool runs = false; // in the routing or the morph; otherwise only its state is kept up
+        EqSlotBlock eqSlot {};
     };
 
     FilterBlock filterBlockOf (float typeRaw, float lfoDepth, bool runs) noexcept
@@ -40,6 +42,8 @@ namespace
         f.isEq = f.type >= firstEqFilterType;
         f.lfoDepth = lfoDepth;
         f.runs = runs;
+        if (f.isEq)
+            f.eqSlot = eqSlotBlockFor (f.type);
         return f;
     }
 
@@ -56,16 +60,26 @@ namespace
         working set slides from the previous block's design to this one's. The later stages run
         with the first stage's set; their copies are updated once, at the end of the block. */
     void designFirstStage (Stages& stages, const FilterBlock& f, double lfoPhase, double frequency,
-                           double smoothedFrequency, bool freqSmooth, double w, double sampleRate,
-                           double& trim) noexcept
+                           double smoothedFrequency, bool freqSmooth, double w, double sampleRate, double& trim,
+                           GarvoSignalPath::DesignMemos& memos) noexcept
     {
-        if (f.lfoDepth > 0.0)
-            computeFilterCoefficients (f.type, applyLfoDepthAt (frequency, f.lfoDepth, lfoPhase), sampleRate,
-                                       stages[0], trim, &designGarvoEqStage);
-        else if (freqSmooth)
-            computeFilterCoefficients (f.type, smoothedFrequency, sampleRate, stages[0], trim, &designGarvoEqStage);
-        else
+        if (! (f.lfoDepth > 0.0 || freqSmooth))
+        {
             interpolateCoefficients (stages[0], w);
+            return;
+        }
+
+        // Both filters often design at the same point (linked or equal LFOs, smoothing alone).
+        const double x = f.lfoDepth > 0.0
+                           ? applyLfoDepth (frequency, f.lfoDepth, memos.lfoValue (lfoPhase, lfoValueAt))
+                           : smoothedFrequency;
+
+        if (f.isEq)
+            applyEqStageDesign (stages[0],
+                                toEqStageDesign (designEqSlotBiquad (f.eqSlot, memos.cutoffHz (x, mapCutoffHz), sampleRate)),
+                                trim);
+        else
+            computeFilterCoefficients (f.type, x, sampleRate, stages[0], trim);
     }
 
     /** One filter on a stereo sample: an EQ-morph type as one unclamped stage with its trim, a
@@ -175,9 +189,9 @@ void GarvoSignalPath::process (float* left, float* right, int numSamples, const 
         // A filter that does not run designs only its last sample, where its state is read next.
         const bool lastSample = i == numSamples - 1;
         if (a.runs || lastSample)
-            designFirstStage (stagesA, a, lfoPhases.a, frequency, fc, freqSmooth, w, fs, sa.trim);
+            designFirstStage (stagesA, a, lfoPhases.a, frequency, fc, freqSmooth, w, fs, sa.trim, designMemos);
         if (b.runs || lastSample)
-            designFirstStage (stagesB, b, lfoPhases.b, frequency, fc, freqSmooth, w, fs, sb.trim);
+            designFirstStage (stagesB, b, lfoPhases.b, frequency, fc, freqSmooth, w, fs, sb.trim, designMemos);
 
         // Filter A's pole control sets the dry share in every routing, also with filter A off.
         const double poleBlend = 4.0 * sa.polesSquared;

@@ -2,6 +2,7 @@
 
 #include "GarvoControls.h"
 #include "dsp/BiquadCascade.h"
+#include "dsp/LastResult.h"
 #include "dsp/OutputStage.h"
 
 #include <array>
@@ -44,6 +45,15 @@ struct GarvoSignalPath
     double polesSquaredBPrev = 0.0, polesSquaredBCur = 0.0;
     double frequencyPrev = 0.5, frequencyCur = 0.5;
     std::uint32_t ditherSeedL = 1, ditherSeedR = 1; // also feed the input guard
+
+    /** Results the per-sample designs of both filters share: the LFO value at a phase and the
+        cutoff in hertz at a control position. */
+    struct DesignMemos
+    {
+        LastResult lfoValue;
+        LastResult cutoffHz;
+    };
+    DesignMemos designMemos {};
 
     /** Clears every filter, output-chain and DC state and every ramp, and draws fresh dither
         seeds (left first). */
