@@ -6,6 +6,7 @@
 #include <juce_audio_basics/juce_audio_basics.h>
 
 #include <cmath>
+#include <cstring>
 
 namespace jovra
 {
@@ -50,7 +51,10 @@ double trimGainOf (const EqSlot& slot) noexcept
 }
 } // namespace
 
-EqSlotDesign designEqSlotBiquad (const EqSlotBlock& block, double cutoffHz, double sampleRate) noexcept
+namespace
+{
+template <typename FrameDesigner>
+EqSlotDesign designSlot (const EqSlotBlock& block, double cutoffHz, double sampleRate, FrameDesigner&& frame) noexcept
 {
     if (block.slot == nullptr)
         return {};
@@ -64,11 +68,48 @@ EqSlotDesign designEqSlotBiquad (const EqSlotBlock& block, double cutoffHz, doub
         return design;
 
     const auto f = clampEqFrequency (cutoffHz, sampleRate);
-    storeSection (design, blendEqFrames (designEqFrameBiquad (slot.frameA, f, sampleRate),
-                                         designEqFrameBiquad (slot.frameB, f, sampleRate),
+    storeSection (design, blendEqFrames (frame (slot.frameA, f, sampleRate), frame (slot.frameB, f, sampleRate),
                                          static_cast<double> (slot.bakedMorph)));
     design.normalisedFrequency = f / sampleRate;
     return design;
+}
+
+std::uint64_t bitsOf (double x) noexcept
+{
+    std::uint64_t bits = 0;
+    std::memcpy (&bits, &x, sizeof bits);
+    return bits;
+}
+} // namespace
+
+EqSlotDesign designEqSlotBiquad (const EqSlotBlock& block, double cutoffHz, double sampleRate) noexcept
+{
+    return designSlot (block, cutoffHz, sampleRate, designEqFrameBiquad);
+}
+
+BiquadCoefficients EqFrameMemos::design (EqFrameType type, double frequencyHz, double sampleRate) noexcept
+{
+    const auto index = static_cast<size_t> (type);
+    if (index >= entries.size())
+        return designEqFrameBiquad (type, frequencyHz, sampleRate);
+
+    auto& e = entries[index];
+    const auto f = bitsOf (frequencyHz), fs = bitsOf (sampleRate);
+    if (! (e.known && e.frequencyBits == f && e.sampleRateBits == fs))
+    {
+        e.design = designEqFrameBiquad (type, frequencyHz, sampleRate);
+        e.frequencyBits = f;
+        e.sampleRateBits = fs;
+        e.known = 1;
+    }
+    return e.design;
+}
+
+EqSlotDesign designEqSlotBiquad (const EqSlotBlock& block, double cutoffHz, double sampleRate,
+                                 EqFrameMemos& frames) noexcept
+{
+    return designSlot (block, cutoffHz, sampleRate,
+                       [&frames] (EqFrameType type, double f, double fs) { return frames.design (type, f, fs); });
 }
 
 EqSlotDesign designEqSlotBiquad (const EqSlot& slot, double cutoffPosition, double sampleRate) noexcept

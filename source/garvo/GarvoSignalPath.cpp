@@ -76,7 +76,7 @@ namespace
 
         if (f.isEq)
             applyEqStageDesign (stages[0],
-                                toEqStageDesign (designEqSlotBiquad (f.eqSlot, memos.cutoffHz (x, mapCutoffHz), sampleRate)),
+                                toEqStageDesign (designEqSlotBiquad (f.eqSlot, memos.cutoffHz (x, mapCutoffHz), sampleRate, memos.frames)),
                                 trim);
         else
             computeFilterCoefficients (f.type, x, sampleRate, stages[0], trim);
@@ -167,14 +167,22 @@ void GarvoSignalPath::process (float* left, float* right, int numSamples, const 
         const double outGain = rampValue (outputGainPrev, outputGainCur, w);
         const double fc = freqSmooth ? rampValue (frequencyPrev, frequencyCur, w) : frequency;
 
+        // Filter A's pole control sets the dry share in every routing, also with filter A off; the
+        // rest of a filter's sample values only matter while it runs.
         FilterSample sa, sb;
         sa.polesSquared = a.isEq ? eqPolesSquared : rampValue (polesSquaredAPrev, polesSquaredACur, w);
-        sb.polesSquared = b.isEq ? eqPolesSquared : rampValue (polesSquaredBPrev, polesSquaredBCur, w);
-        sa.trim = rampValue (trimGainAPrev, trimGainACur, w);
-        sb.trim = rampValue (trimGainBPrev, trimGainBCur, w);
-        sa.divisor = freqSmooth ? gainDivisorFor (a.type, fc) : a.gainDivisor;
-        sb.divisor = freqSmooth ? gainDivisorFor (b.type, fc) : b.gainDivisor;
-        double m = rampValue (morphPrev, morphCur, w);
+        if (a.runs)
+        {
+            sa.trim = rampValue (trimGainAPrev, trimGainACur, w);
+            sa.divisor = freqSmooth ? gainDivisorFor (a.type, fc) : a.gainDivisor;
+        }
+        if (b.runs)
+        {
+            sb.polesSquared = b.isEq ? eqPolesSquared : rampValue (polesSquaredBPrev, polesSquaredBCur, w);
+            sb.trim = rampValue (trimGainBPrev, trimGainBCur, w);
+            sb.divisor = freqSmooth ? gainDivisorFor (b.type, fc) : b.gainDivisor;
+        }
+        double m = morphEnabled ? rampValue (morphPrev, morphCur, w) : 0.0;
 
         const double drive = freqSmooth ? rampValue (drivePrev, driveCur, w) : driveCur;
         double yL = driveInput (dryL, inGain, drive);
@@ -193,7 +201,6 @@ void GarvoSignalPath::process (float* left, float* right, int numSamples, const 
         if (b.runs || lastSample)
             designFirstStage (stagesB, b, lfoPhases.b, frequency, fc, freqSmooth, w, fs, sb.trim, designMemos);
 
-        // Filter A's pole control sets the dry share in every routing, also with filter A off.
         const double poleBlend = 4.0 * sa.polesSquared;
 
         if (morphEnabled && m > 0.0)
