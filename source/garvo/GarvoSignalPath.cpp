@@ -157,96 +157,125 @@ void GarvoSignalPath::process (float* left, float* right, int numSamples, const 
     const bool parallel = isOn (c.routingMode);
     const auto blend = chooseMorphBlend (isOn (c.morphSmooth2), isOn (c.morphSmooth3), a.isEq || b.isEq);
 
-    for (int i = 0; i < numSamples; ++i)
+    // The block runs in chunks, each in two passes: filters, then output chain and dither. The
+    // shorter loops let the processor overlap more samples; every sample sees the same
+    // arithmetic in the same order. The input guard reads the seeds the dither will have
+    // reached by then, which depend on nothing but the seeds.
+    constexpr int chunkLength = 32;
+    std::array<double, chunkLength> filteredL {}, filteredR {}, dryLs {}, dryRs {}, poleBlends {};
+
+    for (int chunkStart = 0; chunkStart < numSamples; chunkStart += chunkLength)
     {
-        const double dryL = denormalGuard (finiteOrSilence (left[i]), ditherSeedL);
-        const double dryR = denormalGuard (finiteOrSilence (right[i]), ditherSeedR);
+        const int chunkEnd = std::min (numSamples, chunkStart + chunkLength);
+        std::uint32_t guardSeedL = ditherSeedL, guardSeedR = ditherSeedR;
 
-        const double w = rampWeight (i, numSamples);
-        const double inGain = rampValue (inputGainPrev, inputGainCur, w);
-        const double outGain = rampValue (outputGainPrev, outputGainCur, w);
-        const double fc = freqSmooth ? rampValue (frequencyPrev, frequencyCur, w) : frequency;
-
-        // Filter A's pole control sets the dry share in every routing, also with filter A off; the
-        // rest of a filter's sample values only matter while it runs.
-        FilterSample sa, sb;
-        sa.polesSquared = a.isEq ? eqPolesSquared : rampValue (polesSquaredAPrev, polesSquaredACur, w);
-        if (a.runs)
+        for (int i = chunkStart; i < chunkEnd; ++i)
         {
-            sa.trim = rampValue (trimGainAPrev, trimGainACur, w);
-            sa.divisor = freqSmooth ? gainDivisorFor (a.type, fc) : a.gainDivisor;
-        }
-        if (b.runs)
-        {
-            sb.polesSquared = b.isEq ? eqPolesSquared : rampValue (polesSquaredBPrev, polesSquaredBCur, w);
-            sb.trim = rampValue (trimGainBPrev, trimGainBCur, w);
-            sb.divisor = freqSmooth ? gainDivisorFor (b.type, fc) : b.gainDivisor;
-        }
-        double m = morphEnabled ? rampValue (morphPrev, morphCur, w) : 0.0;
+            const double dryL = denormalGuard (finiteOrSilence (left[i]), guardSeedL);
+            const double dryR = denormalGuard (finiteOrSilence (right[i]), guardSeedR);
+            guardSeedL = xorshift32 (guardSeedL);
+            guardSeedR = xorshift32 (guardSeedR);
 
-        const double drive = freqSmooth ? rampValue (drivePrev, driveCur, w) : driveCur;
-        double yL = driveInput (dryL, inGain, drive);
-        double yR = driveInput (dryR, inGain, drive);
+            const double w = rampWeight (i, numSamples);
+            const double inGain = rampValue (inputGainPrev, inputGainCur, w);
+            const double fc = freqSmooth ? rampValue (frequencyPrev, frequencyCur, w) : frequency;
 
-        const auto lfoPhases = advanceLfoPair (lfoPhaseA, lfoPhaseB, incA, incB, link);
-        const double morphLfoPhaseNow = advanceLfoPhase (morphLfoPhase, incM);
-
-        if (morphEnabled)
-            m = applyLfoDepthAt (m, morphLfoDepth, morphLfoPhaseNow);
-
-        // A filter that does not run designs only its last sample, where its state is read next.
-        const bool lastSample = i == numSamples - 1;
-        if (a.runs || lastSample)
-            designFirstStage (stagesA, a, lfoPhases.a, frequency, fc, freqSmooth, w, fs, sa.trim, designMemos);
-        if (b.runs || lastSample)
-            designFirstStage (stagesB, b, lfoPhases.b, frequency, fc, freqSmooth, w, fs, sb.trim, designMemos);
-
-        const double poleBlend = 4.0 * sa.polesSquared;
-
-        if (morphEnabled && m > 0.0)
-        {
-            // One cascade on filter A's stages; filter B's stages hold still.
-            stagesA[0].working = morphCoefficients (blend, stagesA[0], a.type, stagesB[0], b.type, m);
-            processSharedDesignCascade (yL, yR, stagesA, (1.0 - m) * sa.divisor + m * sb.divisor,
-                                        a.applyGainDivisor || b.applyGainDivisor,
-                                        (1.0 - m) * sa.polesSquared + m * sb.polesSquared);
-
-            const double trim = (1.0 - m) * sa.trim + m * sb.trim;
-            if (trim != 1.0)
-            {
-                yL *= trim;
-                yR *= trim;
-            }
-        }
-        else if (a.runs && b.runs && parallel)
-        {
-            double aL = yL, aR = yR;
-            runFilter (aL, aR, stagesA, a, sa);
-            runFilter (yL, yR, stagesB, b, sb);
-            yL = 0.5 * (aL + yL);
-            yR = 0.5 * (aR + yR);
-        }
-        else
-        {
+            // Filter A's pole control sets the dry share in every routing, also with filter A off; the
+            // rest of a filter's sample values only matter while it runs.
+            FilterSample sa, sb;
+            sa.polesSquared = a.isEq ? eqPolesSquared : rampValue (polesSquaredAPrev, polesSquaredACur, w);
             if (a.runs)
-                runFilter (yL, yR, stagesA, a, sa);
+            {
+                sa.trim = rampValue (trimGainAPrev, trimGainACur, w);
+                sa.divisor = freqSmooth ? gainDivisorFor (a.type, fc) : a.gainDivisor;
+            }
             if (b.runs)
+            {
+                sb.polesSquared = b.isEq ? eqPolesSquared : rampValue (polesSquaredBPrev, polesSquaredBCur, w);
+                sb.trim = rampValue (trimGainBPrev, trimGainBCur, w);
+                sb.divisor = freqSmooth ? gainDivisorFor (b.type, fc) : b.gainDivisor;
+            }
+            double m = morphEnabled ? rampValue (morphPrev, morphCur, w) : 0.0;
+
+            const double drive = freqSmooth ? rampValue (drivePrev, driveCur, w) : driveCur;
+            double yL = driveInput (dryL, inGain, drive);
+            double yR = driveInput (dryR, inGain, drive);
+
+            const auto lfoPhases = advanceLfoPair (lfoPhaseA, lfoPhaseB, incA, incB, link);
+            const double morphLfoPhaseNow = advanceLfoPhase (morphLfoPhase, incM);
+
+            if (morphEnabled)
+                m = applyLfoDepthAt (m, morphLfoDepth, morphLfoPhaseNow);
+
+            // A filter that does not run designs only its last sample, where its state is read next.
+            const bool lastSample = i == numSamples - 1;
+            if (a.runs || lastSample)
+                designFirstStage (stagesA, a, lfoPhases.a, frequency, fc, freqSmooth, w, fs, sa.trim, designMemos);
+            if (b.runs || lastSample)
+                designFirstStage (stagesB, b, lfoPhases.b, frequency, fc, freqSmooth, w, fs, sb.trim, designMemos);
+
+            const double poleBlend = 4.0 * sa.polesSquared;
+
+            if (morphEnabled && m > 0.0)
+            {
+                // One cascade on filter A's stages; filter B's stages hold still.
+                stagesA[0].working = morphCoefficients (blend, stagesA[0], a.type, stagesB[0], b.type, m);
+                processSharedDesignCascade (yL, yR, stagesA, (1.0 - m) * sa.divisor + m * sb.divisor,
+                                            a.applyGainDivisor || b.applyGainDivisor,
+                                            (1.0 - m) * sa.polesSquared + m * sb.polesSquared);
+
+                const double trim = (1.0 - m) * sa.trim + m * sb.trim;
+                if (trim != 1.0)
+                {
+                    yL *= trim;
+                    yR *= trim;
+                }
+            }
+            else if (a.runs && b.runs && parallel)
+            {
+                double aL = yL, aR = yR;
+                runFilter (aL, aR, stagesA, a, sa);
                 runFilter (yL, yR, stagesB, b, sb);
+                yL = 0.5 * (aL + yL);
+                yR = 0.5 * (aR + yR);
+            }
+            else
+            {
+                if (a.runs)
+                    runFilter (yL, yR, stagesA, a, sa);
+                if (b.runs)
+                    runFilter (yL, yR, stagesB, b, sb);
+            }
+
+            const auto k = static_cast<size_t> (i - chunkStart);
+            filteredL[k] = yL;
+            filteredR[k] = yR;
+            dryLs[k] = dryL;
+            dryRs[k] = dryR;
+            poleBlends[k] = poleBlend;
         }
 
-        processOutputStage (dcR, yL, yR, outGain, dcStateL, dcStateR, outputLowpass1, outputLowpass2);
+        for (int i = chunkStart; i < chunkEnd; ++i)
+        {
+            const auto k = static_cast<size_t> (i - chunkStart);
+            const double dryL = dryLs[k], dryR = dryRs[k];
+            double yL = filteredL[k], yR = filteredR[k];
+            const double w = rampWeight (i, numSamples);
+            const double outGain = rampValue (outputGainPrev, outputGainCur, w);
+            processOutputStage (dcR, yL, yR, outGain, dcStateL, dcStateR, outputLowpass1, outputLowpass2);
 
-        yL = blendWithDry (dryL, yL, poleBlend);
-        yR = blendWithDry (dryR, yR, poleBlend);
+            yL = blendWithDry (dryL, yL, poleBlends[k]);
+            yR = blendWithDry (dryR, yR, poleBlends[k]);
 
-        const double mixNow = rampValue (mixPrev, mixCur, w);
-        yL = blendWithDry (dryL, yL, mixNow);
-        yR = blendWithDry (dryR, yR, mixNow);
+            const double mixNow = rampValue (mixPrev, mixCur, w);
+            yL = blendWithDry (dryL, yL, mixNow);
+            yR = blendWithDry (dryR, yR, mixNow);
 
-        yL = ditherSample (yL, ditherSeedL);
-        yR = ditherSample (yR, ditherSeedR);
-        left[i] = toHostSample (yL);
-        right[i] = toHostSample (yR);
+            yL = ditherSample (yL, ditherSeedL);
+            yR = ditherSample (yR, ditherSeedR);
+            left[i] = toHostSample (yL);
+            right[i] = toHostSample (yR);
+        }
     }
 
     spreadFirstStageDesign (stagesA);
