@@ -1,12 +1,12 @@
 #include "EqSlotDesign.h"
 
 #include "EqBiquadDesign.h"
+#include "dsp/LastResult.h"
 #include "eq/EqSlotBank.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
 #include <cmath>
-#include <cstring>
 
 namespace jovra
 {
@@ -49,10 +49,7 @@ double trimGainOf (const EqSlot& slot) noexcept
 {
     return juce::Decibels::decibelsToGain (static_cast<double> (slot.bakedTrimDb));
 }
-} // namespace
 
-namespace
-{
 template <typename FrameDesigner>
 EqSlotDesign designSlot (const EqSlotBlock& block, double cutoffHz, double sampleRate, FrameDesigner&& frame) noexcept
 {
@@ -73,13 +70,6 @@ EqSlotDesign designSlot (const EqSlotBlock& block, double cutoffHz, double sampl
     design.normalisedFrequency = f / sampleRate;
     return design;
 }
-
-std::uint64_t bitsOf (double x) noexcept
-{
-    std::uint64_t bits = 0;
-    std::memcpy (&bits, &x, sizeof bits);
-    return bits;
-}
 } // namespace
 
 EqSlotDesign designEqSlotBiquad (const EqSlotBlock& block, double cutoffHz, double sampleRate) noexcept
@@ -94,7 +84,7 @@ BiquadCoefficients EqFrameMemos::design (EqFrameType type, double frequencyHz, d
         return designEqFrameBiquad (type, frequencyHz, sampleRate);
 
     auto& e = entries[index];
-    const auto f = bitsOf (frequencyHz), fs = bitsOf (sampleRate);
+    const auto f = bitsOfDouble (frequencyHz), fs = bitsOfDouble (sampleRate);
     if (! (e.known && e.frequencyBits == f && e.sampleRateBits == fs))
     {
         e.design = designEqFrameBiquad (type, frequencyHz, sampleRate);

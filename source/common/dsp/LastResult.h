@@ -6,6 +6,14 @@
 namespace jovra
 {
 
+/** A double's bits: what a remembered result is looked up by. */
+inline std::uint64_t bitsOfDouble (double x) noexcept
+{
+    std::uint64_t bits = 0;
+    std::memcpy (&bits, &x, sizeof bits);
+    return bits;
+}
+
 /** The last argument and result of a pure function of one double. The argument is compared by
     its bits, so every argument (NaN and -0 included) gets exactly the function's own result, and
     whatever the record holds it never changes an output: it only saves a repeated call, as when
@@ -15,8 +23,7 @@ struct LastResult
     template <typename Function>
     double operator() (double argument, Function&& function) noexcept
     {
-        std::uint64_t bits = 0;
-        std::memcpy (&bits, &argument, sizeof bits);
+        const auto bits = bitsOfDouble (argument);
 
         if (! (known && bits == argumentBits))
         {
