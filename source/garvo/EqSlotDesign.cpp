@@ -1,7 +1,6 @@
 #include "EqSlotDesign.h"
 
 #include "EqBiquadDesign.h"
-#include "dsp/LastResult.h"
 #include "eq/EqSlotBank.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
@@ -49,9 +48,9 @@ double trimGainOf (const EqSlot& slot) noexcept
 {
     return juce::Decibels::decibelsToGain (static_cast<double> (slot.bakedTrimDb));
 }
+} // namespace
 
-template <typename FrameDesigner>
-EqSlotDesign designSlot (const EqSlotBlock& block, double cutoffHz, double sampleRate, FrameDesigner&& frame) noexcept
+EqSlotDesign designEqSlotBiquad (const EqSlotBlock& block, double cutoffHz, double sampleRate) noexcept
 {
     if (block.slot == nullptr)
         return {};
@@ -65,41 +64,11 @@ EqSlotDesign designSlot (const EqSlotBlock& block, double cutoffHz, double sampl
         return design;
 
     const auto f = clampEqFrequency (cutoffHz, sampleRate);
-    storeSection (design, blendEqFrames (frame (slot.frameA, f, sampleRate), frame (slot.frameB, f, sampleRate),
+    storeSection (design, blendEqFrames (designEqFrameBiquad (slot.frameA, f, sampleRate),
+                                         designEqFrameBiquad (slot.frameB, f, sampleRate),
                                          static_cast<double> (slot.bakedMorph)));
     design.normalisedFrequency = f / sampleRate;
     return design;
-}
-} // namespace
-
-EqSlotDesign designEqSlotBiquad (const EqSlotBlock& block, double cutoffHz, double sampleRate) noexcept
-{
-    return designSlot (block, cutoffHz, sampleRate, designEqFrameBiquad);
-}
-
-BiquadCoefficients EqFrameMemos::design (EqFrameType type, double frequencyHz, double sampleRate) noexcept
-{
-    const auto index = static_cast<size_t> (type);
-    if (index >= entries.size())
-        return designEqFrameBiquad (type, frequencyHz, sampleRate);
-
-    auto& e = entries[index];
-    const auto f = bitsOfDouble (frequencyHz), fs = bitsOfDouble (sampleRate);
-    if (! (e.known && e.frequencyBits == f && e.sampleRateBits == fs))
-    {
-        e.design = designEqFrameBiquad (type, frequencyHz, sampleRate);
-        e.frequencyBits = f;
-        e.sampleRateBits = fs;
-        e.known = 1;
-    }
-    return e.design;
-}
-
-EqSlotDesign designEqSlotBiquad (const EqSlotBlock& block, double cutoffHz, double sampleRate,
-                                 EqFrameMemos& frames) noexcept
-{
-    return designSlot (block, cutoffHz, sampleRate,
-                       [&frames] (EqFrameType type, double f, double fs) { return frames.design (type, f, fs); });
 }
 
 EqSlotDesign designEqSlotBiquad (const EqSlot& slot, double cutoffPosition, double sampleRate) noexcept

@@ -4,9 +4,6 @@
 #include "dsp/FilterCoefficientDesign.h"
 #include "eq/EqSlot.h"
 
-#include <array>
-#include <cstdint>
-
 namespace jovra
 {
 
@@ -43,28 +40,6 @@ EqSlotBlock eqSlotBlockFor (int filterType) noexcept;
 /** designEqSlotBiquad from the block's slot values and a cutoff already mapped by mapCutoffHz:
     the same design, without the slot's per-call power of ten. No slot gives the default design. */
 EqSlotDesign designEqSlotBiquad (const EqSlotBlock& block, double cutoffHz, double sampleRate) noexcept;
-
-/** The last design of each frame type with its frequency and rate (compared by bits): the two
-    filters' slots often share a frame type at the same frequency. Whatever it holds, a design
-    through it is the one designEqFrameBiquad gives. Kept in the signal path, used by the audio
-    thread. */
-struct EqFrameMemos
-{
-    struct Entry
-    {
-        std::uint64_t frequencyBits = 0, sampleRateBits = 0;
-        BiquadCoefficients design {};
-        std::uint64_t known = 0; // 0 or 1; a whole word, so the record has no padding bytes
-    };
-
-    std::array<Entry, 5> entries {}; // one per frame type, in EqFrameType order
-
-    BiquadCoefficients design (EqFrameType type, double frequencyHz, double sampleRate) noexcept;
-};
-
-/** The same design, with frames taken through the memos. */
-EqSlotDesign designEqSlotBiquad (const EqSlotBlock& block, double cutoffHz, double sampleRate,
-                                 EqFrameMemos& frames) noexcept;
 
 /** Filter types 4..11 design bank slots 0..7; any other type gives the default design. */
 EqSlotDesign designEqSlotBiquad (int filterType, double cutoffPosition, double sampleRate) noexcept;

@@ -76,7 +76,7 @@ namespace
 
         if (f.isEq)
             applyEqStageDesign (stages[0],
-                                toEqStageDesign (designEqSlotBiquad (f.eqSlot, memos.cutoffHz (x, mapCutoffHz), sampleRate, memos.frames)),
+                                toEqStageDesign (designEqSlotBiquad (f.eqSlot, memos.cutoffHz (x, mapCutoffHz), sampleRate)),
                                 trim);
         else
             computeFilterCoefficients (f.type, x, sampleRate, stages[0], trim);

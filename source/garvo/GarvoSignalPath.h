@@ -1,6 +1,5 @@
 #pragma once
 
-#include "EqSlotDesign.h"
 #include "GarvoControls.h"
 #include "dsp/BiquadCascade.h"
 #include "dsp/LastResult.h"
@@ -48,12 +47,11 @@ struct GarvoSignalPath
     std::uint32_t ditherSeedL = 1, ditherSeedR = 1; // also feed the input guard
 
     /** Results the per-sample designs of both filters share: the LFO value at a phase and the
-        cutoff in hertz at a control position, and the EQ frames. */
+        cutoff in hertz at a control position. */
     struct DesignMemos
     {
         LastResult lfoValue;
         LastResult cutoffHz;
-        EqFrameMemos frames;
     };
     DesignMemos designMemos {};
 

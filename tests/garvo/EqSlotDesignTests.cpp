@@ -1,13 +1,11 @@
 #include "BiquadChecks.h"
 #include "EqBiquadDesign.h"
 #include "EqSlotDesign.h"
-#include "dsp/LastResult.h"
 #include "eq/EqSlotBank.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdint>
 #include <functional>
 #include <limits>
 #include <string>
@@ -380,55 +378,6 @@ TEST (EqSlotDesign, StageAdapterCarriesEveryField)
 
     const EqStageDesigner designer = &designGarvoEqStage;
     EXPECT_NE (designer, nullptr);
-}
-
-std::uint64_t bitsOf (double x) { return bitsOfDouble (x); }
-
-void expectSameBits (const BiquadCoefficients& actual, const BiquadCoefficients& expected)
-{
-    EXPECT_EQ (bitsOf (actual.b0), bitsOf (expected.b0));
-    EXPECT_EQ (bitsOf (actual.b1), bitsOf (expected.b1));
-    EXPECT_EQ (bitsOf (actual.b2), bitsOf (expected.b2));
-    EXPECT_EQ (bitsOf (actual.a1), bitsOf (expected.a1));
-    EXPECT_EQ (bitsOf (actual.a2), bitsOf (expected.a2));
-}
-
-// The remembered frames and the per-block slot values must give the plain design to the bit,
-// whatever came before: the same frequency again, another rate, another frame type, -0 and NaN.
-TEST (EqSlotDesign, RememberedFramesAndBlockValuesGiveThePlainDesign)
-{
-    struct Step
-    {
-        F type;
-        double frequencyHz, sampleRate;
-    };
-    const Step steps[] = {
-        { F::LowShelf, 440.0, 48000.0 },  { F::LowShelf, 440.0, 48000.0 },  { F::LowShelf, 440.0, 44100.0 },
-        { F::HighShelf, 440.0, 44100.0 }, { F::LowShelf, 440.0, 44100.0 },  { F::LowPeak, 3000.0, 44100.0 },
-        { F::HighPeak, 3000.0, 44100.0 }, { F::Peak, -0.0, 96000.0 },      { F::Peak, 0.0, 96000.0 },
-        { F::Peak, nan, 96000.0 },        { F::Peak, nan, 96000.0 },       { F::Peak, 25000.0, 48000.0 },
-        { F::LowShelf, 440.0000000000001, 44100.0 }, { static_cast<F> (7), 440.0, 44100.0 },
-    };
-
-    EqFrameMemos memos;
-    for (const auto& step : steps)
-    {
-        SCOPED_TRACE (std::to_string (static_cast<int> (step.type)) + " at " + std::to_string (step.frequencyHz)
-                      + " Hz, " + std::to_string (step.sampleRate));
-        expectSameBits (memos.design (step.type, step.frequencyHz, step.sampleRate),
-                        designEqFrameBiquad (step.type, step.frequencyHz, step.sampleRate));
-    }
-
-    for (const auto type : { 3, 4, 7, 11, 12 })
-        for (const double x : { 0.0, 0.35, 1.0, nan })
-        {
-            SCOPED_TRACE ("type " + std::to_string (type) + " at " + std::to_string (x));
-            const auto plain = designEqSlotBiquad (type, x, 44100.0);
-            const auto fromBlock = designEqSlotBiquad (eqSlotBlockFor (type), mapCutoffHz (x), 44100.0, memos);
-            expectSameBits (coefficientsOf (fromBlock), coefficientsOf (plain));
-            EXPECT_EQ (bitsOf (fromBlock.outputGain), bitsOf (plain.outputGain));
-            EXPECT_EQ (bitsOf (fromBlock.normalisedFrequency), bitsOf (plain.normalisedFrequency));
-        }
 }
 
 } // namespace
