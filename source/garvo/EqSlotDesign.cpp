@@ -42,16 +42,28 @@ BiquadCoefficients designEqFrameBiquad (EqFrameType type, double frequencyHz, do
     return identityBiquad();
 }
 
-EqSlotDesign designEqSlotBiquad (const EqSlot& slot, double cutoffPosition, double sampleRate) noexcept
+namespace
 {
+double trimGainOf (const EqSlot& slot) noexcept
+{
+    return juce::Decibels::decibelsToGain (static_cast<double> (slot.bakedTrimDb));
+}
+} // namespace
+
+EqSlotDesign designEqSlotBiquad (const EqSlotBlock& block, double cutoffHz, double sampleRate) noexcept
+{
+    if (block.slot == nullptr)
+        return {};
+
+    const auto& slot = *block.slot;
     EqSlotDesign design;
-    design.outputGain = juce::Decibels::decibelsToGain (static_cast<double> (slot.bakedTrimDb));
+    design.outputGain = block.outputGain;
 
     // A zero, negative or non-finite rate would make every frequency ratio meaningless.
     if (! (sampleRate > 0.0 && std::isfinite (sampleRate)))
         return design;
 
-    const auto f = clampEqFrequency (mapCutoffHz (cutoffPosition), sampleRate);
+    const auto f = clampEqFrequency (cutoffHz, sampleRate);
     storeSection (design, blendEqFrames (designEqFrameBiquad (slot.frameA, f, sampleRate),
                                          designEqFrameBiquad (slot.frameB, f, sampleRate),
                                          static_cast<double> (slot.bakedMorph)));
@@ -59,7 +71,12 @@ EqSlotDesign designEqSlotBiquad (const EqSlot& slot, double cutoffPosition, doub
     return design;
 }
 
-EqSlotDesign designEqSlotBiquad (int filterType, double cutoffPosition, double sampleRate) noexcept
+EqSlotDesign designEqSlotBiquad (const EqSlot& slot, double cutoffPosition, double sampleRate) noexcept
+{
+    return designEqSlotBiquad (EqSlotBlock { &slot, trimGainOf (slot) }, mapCutoffHz (cutoffPosition), sampleRate);
+}
+
+EqSlotBlock eqSlotBlockFor (int filterType) noexcept
 {
     if (! isEqMorphFilterType (filterType))
         return {};
@@ -67,13 +84,23 @@ EqSlotDesign designEqSlotBiquad (int filterType, double cutoffPosition, double s
     // eqSlots is set at module load; the fallback only matters to a caller inside static
     // initialisation.
     const auto* slots = eqSlots != nullptr ? eqSlots : getEqSlotBank().data();
-    return designEqSlotBiquad (slots[filterType - 4], cutoffPosition, sampleRate);
+    const auto& slot = slots[filterType - 4];
+    return { &slot, trimGainOf (slot) };
+}
+
+EqSlotDesign designEqSlotBiquad (int filterType, double cutoffPosition, double sampleRate) noexcept
+{
+    return designEqSlotBiquad (eqSlotBlockFor (filterType), mapCutoffHz (cutoffPosition), sampleRate);
+}
+
+EqStageDesign toEqStageDesign (const EqSlotDesign& d) noexcept
+{
+    return { { d.b0, d.b1, d.b2, d.a1, d.a2 }, d.outputGain, d.normalisedFrequency };
 }
 
 EqStageDesign designGarvoEqStage (int filterType, double cutoffPosition, double sampleRate) noexcept
 {
-    const auto d = designEqSlotBiquad (filterType, cutoffPosition, sampleRate);
-    return { { d.b0, d.b1, d.b2, d.a1, d.a2 }, d.outputGain, d.normalisedFrequency };
+    return toEqStageDesign (designEqSlotBiquad (filterType, cutoffPosition, sampleRate));
 }
 
 } // namespace jovra

@@ -27,8 +27,25 @@ BiquadCoefficients designEqFrameBiquad (EqFrameType type, double frequencyHz, do
     not positive and finite gives the identity with the default frequency. */
 EqSlotDesign designEqSlotBiquad (const EqSlot& slot, double cutoffPosition, double sampleRate) noexcept;
 
+/** What a slot's design takes from the slot alone, worked out once per block: the slot a filter
+    type selects (none for a type that selects no slot) and its trim as a linear gain. */
+struct EqSlotBlock
+{
+    const EqSlot* slot = nullptr;
+    double outputGain = 1.0;
+};
+
+EqSlotBlock eqSlotBlockFor (int filterType) noexcept;
+
+/** designEqSlotBiquad from the block's slot values and a cutoff already mapped by mapCutoffHz:
+    the same design, without the slot's per-call power of ten. No slot gives the default design. */
+EqSlotDesign designEqSlotBiquad (const EqSlotBlock& block, double cutoffHz, double sampleRate) noexcept;
+
 /** Filter types 4..11 design bank slots 0..7; any other type gives the default design. */
 EqSlotDesign designEqSlotBiquad (int filterType, double cutoffPosition, double sampleRate) noexcept;
+
+/** A slot design as the common coefficient routines take it. */
+EqStageDesign toEqStageDesign (const EqSlotDesign& design) noexcept;
 
 /** designEqSlotBiquad in the form the common coefficient routines take (an EqStageDesigner). */
 EqStageDesign designGarvoEqStage (int filterType, double cutoffPosition, double sampleRate) noexcept;

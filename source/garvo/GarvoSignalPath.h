@@ -1,7 +1,8 @@
 #pragma once
 
 #include "GarvoControls.h"
-#include "dsp/BiquadStage.h"
+#include "dsp/BiquadCascade.h"
+#include "dsp/LastResult.h"
 #include "dsp/OutputStage.h"
 
 #include <array>
@@ -28,8 +29,8 @@ namespace jovra
     prepareToPlay (input gain pair 1.0, drawn dither seeds). */
 struct GarvoSignalPath
 {
-    std::array<BiquadStage, 4> stagesA {};
-    std::array<BiquadStage, 4> stagesB {};
+    BiquadStages stagesA {};
+    BiquadStages stagesB {};
     OutputLowpass outputLowpass1 {};
     OutputLowpass outputLowpass2 {};
     double dcStateL = 0.0, dcStateR = 0.0;
@@ -44,6 +45,15 @@ struct GarvoSignalPath
     double polesSquaredBPrev = 0.0, polesSquaredBCur = 0.0;
     double frequencyPrev = 0.5, frequencyCur = 0.5;
     std::uint32_t ditherSeedL = 1, ditherSeedR = 1; // also feed the input guard
+
+    /** Results the per-sample designs of both filters share: the LFO value at a phase and the
+        cutoff in hertz at a control position. */
+    struct DesignMemos
+    {
+        LastResult lfoValue;
+        LastResult cutoffHz;
+    };
+    DesignMemos designMemos {};
 
     /** Clears every filter, output-chain and DC state and every ramp, and draws fresh dither
         seeds (left first). */

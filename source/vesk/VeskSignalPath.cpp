@@ -87,12 +87,8 @@ void VeskSignalPath::process (float* left, float* right, int numSamples, const V
         else
             interpolateCoefficients (first, w);
 
-        for (size_t k = 1; k < stages.size(); ++k)
-            copyDesignToStage (first, stages[k]);
-
-        double prevL = 0.0, prevR = 0.0;
-        processBiquadCascade (yL, yR, prevL, prevR, stages[0], stages[1], stages[2], stages[3], divisor,
-                              applyGainDivisor, polesSquared);
+        // Stages 2 to 4 run with stage 1's set; their copies are updated after the block.
+        processSharedDesignCascade (yL, yR, stages, divisor, applyGainDivisor, polesSquared);
         processOutputStage (dcR, yL, yR, outGain, dcStateL, dcStateR, outputLowpass1, outputLowpass2);
 
         // Below S = 4 P = 1 the dry signal fills in for the missing part of the first stage.
@@ -105,6 +101,8 @@ void VeskSignalPath::process (float* left, float* right, int numSamples, const V
         left[i] = toHostSample (ditherSample (yL, ditherSeedL));
         right[i] = toHostSample (ditherSample (yR, ditherSeedR));
     }
+
+    spreadFirstStageDesign (stages);
 }
 
 } // namespace jovra

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VeskControls.h"
-#include "dsp/BiquadStage.h"
+#include "dsp/BiquadCascade.h"
 #include "dsp/OutputStage.h"
 
 #include <array>
@@ -21,7 +21,7 @@ namespace jovra
     constructed processor; reset() gives those of prepareToPlay, which differ only in the seeds. */
 struct VeskSignalPath
 {
-    std::array<BiquadStage, 4> stages {};
+    BiquadStages stages {};
     OutputLowpass outputLowpass1 {};
     OutputLowpass outputLowpass2 {};
     double dcStateL = 0.0, dcStateR = 0.0;

@@ -2,6 +2,9 @@
 #include "GarvoArrangements.h"
 #include "ReferenceOutput.h"
 
+#include <cmath>
+#include <string>
+
 // The Garvo output for every filter arrangement with every LFO set-up, each row on its own filter
 // types, rate, block size, smoothing, output stage and tempo, with the controls moving every block.
 namespace
@@ -45,7 +48,54 @@ std::vector<ReferenceRow> garvoRows()
             rows.push_back (row);
             ++k;
         }
+
+    // Filters, LFO depths, the morph and the smoothing switched on and off every few blocks: what a
+    // filter or an LFO that sat unused does on the block it comes back.
+    struct SwitchingRow
+    {
+        bool parallel;
+        int typeA, typeB;
+        double sampleRate;
+        int blockSize;
+        const char* morph;
+    };
+    const SwitchingRow switchingRows[] = {
+        { false, 4, 7, 44100.0, 441, "linear morph" },
+        { true, 9, 2, 48000.0, 16, "pole morph" },
+        { false, 0, 3, 48000.0, 512, "cutoff and Q morph" },
+        { true, 11, 5, 44100.0, 1, "linear morph" },
+        { false, 1, 10, 44100.0, 16, "pole morph" },
+    };
+    for (const auto& s : switchingRows)
+    {
+        ReferenceRow row;
+        row.sampleRate = s.sampleRate;
+        row.blockSize = s.blockSize;
+        row.hostTempo = s.blockSize == 16;
+        row.movesMorph = true;
+        row.switching = true;
+        const bool cutoffAndQ = std::string (s.morph) == "cutoff and Q morph";
+        const bool poles = std::string (s.morph) == "pole morph";
+        row.settings = { { "routingMode", s.parallel ? 1.0f : 0.0f },
+                         { "filterTypeA", (float) s.typeA },
+                         { "filterTypeB", (float) s.typeB },
+                         { "morphSmooth2", cutoffAndQ ? 1.0f : 0.0f },
+                         { "morphSmooth3", poles ? 1.0f : 0.0f },
+                         { "lfoASync", 0 },
+                         { "lfoBSync", s.blockSize == 16 ? 1.0f : 0.0f },
+                         { "morphLfoSync", 0 } };
+        row.name = std::string ("switching, ") + (s.parallel ? "parallel" : "serial") + ", " + s.morph + ", types "
+                   + std::to_string (s.typeA) + "/" + std::to_string (s.typeB) + ", "
+                   + std::to_string ((int) row.sampleRate) + " Hz, block " + std::to_string (row.blockSize);
+        rows.push_back (row);
+    }
     return rows;
+}
+
+/** On/off by the time in a switching row: each control on its own period (in seconds). */
+bool switchedOn (double t, double period, double phase)
+{
+    return std::fmod (t / period + phase, 1.0) < 0.5;
 }
 
 Settings garvoAutomation (double t, const ReferenceRow& row)
@@ -57,6 +107,18 @@ Settings garvoAutomation (double t, const ReferenceRow& row)
     if (row.movesPoles)
         moved.insert (moved.end(), { { "polesA", lane (t, 7.0, 0.4) }, { "polesB", lane (t, 8.0, 0.9) } });
     moved.push_back ({ "morph", row.movesMorph ? lane (t, 6.5, 0.6, 0.05f, 1.0f) : 0.0f });
+    if (row.switching)
+    {
+        const auto onOff = [t] (double period, double phase, float on) { return switchedOn (t, period, phase) ? on : 0.0f; };
+        moved.insert (moved.end(), { { "filterAEnabled", onOff (0.029, 0.0, 1.0f) },
+                                     { "filterBEnabled", onOff (0.021, 0.3, 1.0f) },
+                                     { "morphEnabled", onOff (0.047, 0.6, 1.0f) },
+                                     { "lfoADepth", onOff (0.017, 0.2, 0.7f) },
+                                     { "lfoBDepth", onOff (0.023, 0.7, 0.5f) },
+                                     { "morphLfoDepth", onOff (0.019, 0.4, 0.6f) },
+                                     { "lfoLink", onOff (0.061, 0.5, 1.0f) },
+                                     { "freqSmooth", onOff (0.013, 0.1, 1.0f) } });
+    }
     return moved;
 }
 

@@ -39,6 +39,7 @@ struct ReferenceRow
     bool movesMorph = false;
     bool holdsFrequency = false; // the frequency stands still (the levels still move)
     bool bypassSpell = false;
+    bool switching = false; // the edition switches filters, modulation and smoothing on and off as it renders
 };
 
 inline std::ostream& operator<< (std::ostream& os, const ReferenceRow& row) { return os << row.name; }

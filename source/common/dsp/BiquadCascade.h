@@ -2,6 +2,8 @@
 
 #include "BiquadStage.h"
 
+#include <array>
+
 namespace jovra
 {
 
@@ -24,6 +26,50 @@ inline CascadeWeights cascadeWeights (double polesSquared) noexcept
     return { 1.0, 1.0, s - 3.0 };
 }
 
+/** The cascade below with stages 2 to 4 running with the sets c2 to c4 (their own or stage 1's);
+    inline, so the per-sample callers keep the samples in registers. */
+inline void runBiquadCascade (double& left, double& right, double& prevLeft, double& prevRight, BiquadStage& stage1,
+                              BiquadStage& stage2, BiquadStage& stage3, BiquadStage& stage4,
+                              const BiquadCoefficients& c2, const BiquadCoefficients& c3,
+                              const BiquadCoefficients& c4, double gainDivisor, bool applyGainDivisor,
+                              double polesSquared) noexcept
+{
+    const auto weights = cascadeWeights (polesSquared);
+
+    const auto divide = [&]
+    {
+        if (applyGainDivisor)
+        {
+            left /= gainDivisor;
+            right /= gainDivisor;
+        }
+    };
+
+    divide();
+    left = stepBiquadClamped (stage1.working, left, stage1.zL1, stage1.zL2);
+    right = stepBiquadClamped (stage1.working, right, stage1.zR1, stage1.zR2);
+    prevLeft = left;
+    prevRight = right;
+
+    const auto blendStage = [&] (BiquadStage& stage, const BiquadCoefficients& c, double weight)
+    {
+        if (! (weight > 0.0))
+            return;
+
+        divide();
+        const double yL = stepBiquadClamped (c, left, stage.zL1, stage.zL2);
+        const double yR = stepBiquadClamped (c, right, stage.zR1, stage.zR2);
+        left = prevLeft = weight * yL + (1.0 - weight) * prevLeft;
+        right = prevRight = weight * yR + (1.0 - weight) * prevRight;
+    };
+
+    blendStage (stage2, c2, weights.stage2);
+    blendStage (stage3, c3, weights.stage3);
+    blendStage (stage4, c4, weights.stage4);
+
+    divide();
+}
+
 /** One stereo sample through a filter of up to four clamped stages.
 
     With applyGainDivisor the signal is divided by gainDivisor before every stage that runs and
@@ -34,5 +80,28 @@ inline CascadeWeights cascadeWeights (double polesSquared) noexcept
 void processBiquadCascade (double& left, double& right, double& prevLeft, double& prevRight,
                            BiquadStage& stage1, BiquadStage& stage2, BiquadStage& stage3, BiquadStage& stage4,
                            double gainDivisor, bool applyGainDivisor, double polesSquared) noexcept;
+
+/** A filter's four stages; stage 1 holds the design, the others run with it. */
+using BiquadStages = std::array<BiquadStage, 4>;
+
+/** processBiquadCascade for a filter whose later stages all run with the first stage's working
+    set: the set is read from stage 1, so it need not be copied into stages 2 to 4 every sample.
+    Their stored copies are brought up to date once per block by spreadFirstStageDesign. */
+inline void processSharedDesignCascade (double& left, double& right, BiquadStages& stages, double gainDivisor,
+                                        bool applyGainDivisor, double polesSquared) noexcept
+{
+    // A copy, so the compiler need not reload it after every state update.
+    const BiquadCoefficients design = stages[0].working;
+    double prevLeft = 0.0, prevRight = 0.0;
+    runBiquadCascade (left, right, prevLeft, prevRight, stages[0], stages[1], stages[2], stages[3], design, design,
+                      design, gainDivisor, applyGainDivisor, polesSquared);
+}
+
+/** Hands stage 1's design (cutoff, q, working set) to stages 2 to 4, which keep their own states. */
+inline void spreadFirstStageDesign (BiquadStages& stages) noexcept
+{
+    for (size_t k = 1; k < stages.size(); ++k)
+        copyDesignToStage (stages[0], stages[k]);
+}
 
 } // namespace jovra

@@ -13,8 +13,9 @@ namespace jovra
 
     Every field starts at zero, coefficient sets included (not the identity): a filter that was
     just reset ramps from silence to its first design instead of jumping in at full level.
-    Only a filter's first stage has its previous and target sets written; the other stages get
-    copies of the first stage's cutoff, q and working set and keep their own state. */
+    Only a filter's first stage has its previous and target sets written; the other stages run
+    with the first stage's working set and get copies of its cutoff, q and working set at the end
+    of every block, keeping their own state. */
 struct BiquadStage
 {
     double cutoff = 0.0; // normalised (cycles per sample) of the last design

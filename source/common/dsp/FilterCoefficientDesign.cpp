@@ -163,11 +163,7 @@ void computeFilterCoefficients (int type, double x, double sampleRate, BiquadSta
 
     if (isEqType (type, eqDesigner))
     {
-        const auto design = eqDesigner (type, x, sampleRate);
-        stage.working = design.coefficients;
-        stage.cutoff = design.normalisedFrequency;
-        stage.q = 1.0;
-        trimGain = design.outputGain;
+        applyEqStageDesign (stage, eqDesigner (type, x, sampleRate), trimGain);
         return;
     }
 

@@ -17,6 +17,16 @@ struct EqStageDesign
     double normalisedFrequency = 0.0; // cycles per sample, stored as the stage's cutoff
 };
 
+/** Makes an EQ design the stage's working set, with its frequency as the stored cutoff and q 1.0,
+    and its gain as the trim: what the per-sample design does for an EQ type. */
+inline void applyEqStageDesign (BiquadStage& stage, const EqStageDesign& design, double& trimGain) noexcept
+{
+    stage.working = design.coefficients;
+    stage.cutoff = design.normalisedFrequency;
+    stage.q = 1.0;
+    trimGain = design.outputGain;
+}
+
 /** Designs filter types >= 4; editions without EQ shapes pass none. */
 using EqStageDesigner = EqStageDesign (*) (int filterType, double cutoffPosition, double sampleRate);
 

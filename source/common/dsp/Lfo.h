@@ -36,12 +36,18 @@ inline double syncedLfoRateHz (float speed, double tempoBpm) noexcept
     return 1.0 / ((60.0 / tempoBpm) * beats);
 }
 
-/** One LFO sample: the sine of the phase before the advance, then phase += increment with a
-    single wrap. A reset phase of 0 starts at 0, rising. */
-inline double stepLfo (double& phase, double increment) noexcept
+/** The LFO's output at a phase (0..1): a sine, 0 at phase 0, rising. */
+inline double lfoValueAt (double phase) noexcept
 {
     constexpr double twoPi = 2.0 * 3.141592653589793;
-    const double value = std::sin (twoPi * phase);
+    return std::sin (twoPi * phase);
+}
+
+/** phase += increment with a single wrap; returns the phase before the advance, which is where
+    this sample's value is taken. A caller whose depth is 0 advances without taking the sine. */
+inline double advanceLfoPhase (double& phase, double increment) noexcept
+{
+    const double before = phase;
 
     phase += increment;
     if (phase >= 1.0)
@@ -52,7 +58,14 @@ inline double stepLfo (double& phase, double increment) noexcept
     if (phase >= 1.0)
         phase = std::isfinite (phase) ? phase - std::floor (phase) : 0.0;
 
-    return value;
+    return before;
+}
+
+/** One LFO sample: the sine of the phase before the advance, then the advance. A reset phase
+    of 0 starts at 0, rising. */
+inline double stepLfo (double& phase, double increment) noexcept
+{
+    return lfoValueAt (advanceLfoPhase (phase, increment));
 }
 
 /** Bipolar depth around the control the LFO moves: full depth sweeps it by +-0.5, clamped to
@@ -60,6 +73,12 @@ inline double stepLfo (double& phase, double increment) noexcept
 inline double applyLfoDepth (double base, double depth, double lfoValue) noexcept
 {
     return depth > 0.0 ? std::clamp (base + depth * lfoValue * 0.5, 0.0, 1.0) : base;
+}
+
+/** applyLfoDepth with the LFO's value taken at phase, and only when the depth uses it. */
+inline double applyLfoDepthAt (double base, double depth, double phase) noexcept
+{
+    return depth > 0.0 ? applyLfoDepth (base, depth, lfoValueAt (phase)) : base;
 }
 
 /** The controls of one LFO, as read once per block. */
@@ -81,19 +100,30 @@ struct LfoPairValues
     double a = 0.0, b = 0.0;
 };
 
-/** LFO A, then LFO B, for one sample. With the link on, B's phase is set to A's after A has
-    advanced, so B runs exactly one increment ahead of A and stays tied to it. */
-inline LfoPairValues stepLfoPair (double& phaseA, double& phaseB, double incrementA, double incrementB,
-                                  bool link) noexcept
+using LfoPairPhases = LfoPairValues;
+
+/** Advances LFO A, then LFO B, by one sample and returns the phases their values are taken at.
+    With the link on, B's phase is set to A's after A has advanced, so B runs exactly one
+    increment ahead of A and stays tied to it. */
+inline LfoPairPhases advanceLfoPair (double& phaseA, double& phaseB, double incrementA, double incrementB,
+                                     bool link) noexcept
 {
-    LfoPairValues values;
-    values.a = stepLfo (phaseA, incrementA);
+    LfoPairPhases phases;
+    phases.a = advanceLfoPhase (phaseA, incrementA);
 
     if (link)
         phaseB = phaseA;
 
-    values.b = stepLfo (phaseB, incrementB);
-    return values;
+    phases.b = advanceLfoPhase (phaseB, incrementB);
+    return phases;
+}
+
+/** LFO A, then LFO B, for one sample (see advanceLfoPair). */
+inline LfoPairValues stepLfoPair (double& phaseA, double& phaseB, double incrementA, double incrementB,
+                                  bool link) noexcept
+{
+    const auto phases = advanceLfoPair (phaseA, phaseB, incrementA, incrementB, link);
+    return { lfoValueAt (phases.a), lfoValueAt (phases.b) };
 }
 
 } // namespace jovra

@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <vector>
 
 namespace jovra
 {
@@ -57,6 +62,64 @@ TEST (Dither, NoiseStaysBelowOneFloatStepAtTheSamplesExponent)
 
     std::uint32_t seed = 12345;
     EXPECT_LE (std::abs (ditherSample (0.0, seed)), 5.45e-8);
+}
+
+std::uint64_t bitsOf (double x)
+{
+    std::uint64_t bits = 0;
+    std::memcpy (&bits, &x, sizeof bits);
+    return bits;
+}
+
+/** The scale as the library computes it: frexp of the float, then ldexp. */
+double libraryDitherScale (double x)
+{
+    int exponent = 0;
+    std::frexp (static_cast<float> (x), &exponent);
+    return std::ldexp (1.0, exponent + 62);
+}
+
+TEST (Dither, ScaleFromTheExponentBitsEqualsTheLibraryCalls)
+{
+    using floatLimits = std::numeric_limits<float>;
+    using doubleLimits = std::numeric_limits<double>;
+    const double largestFloat = floatLimits::max();
+    std::vector<double> values {
+        0.0, -0.0,
+        floatLimits::denorm_min(), -floatLimits::denorm_min(),
+        0.5 * floatLimits::min(), floatLimits::min() - floatLimits::denorm_min(), // subnormal floats
+        floatLimits::min(), -floatLimits::min(),
+        0.99999 * floatLimits::min(), // rounds to a subnormal or to the smallest normal
+        doubleLimits::denorm_min(), doubleLimits::min(), 1e-300,  // all zero as floats
+        largestFloat, -largestFloat,
+        std::nextafter (largestFloat, 0.0), 3.4028235677973366e38, // rounds to the largest float
+        3.40282357e38, 1e39, -1e300, doubleLimits::max(),       // past it: infinity as a float
+        doubleLimits::infinity(), -doubleLimits::infinity(),
+        doubleLimits::quiet_NaN(), -doubleLimits::quiet_NaN(), doubleLimits::signaling_NaN(),
+        1.0, -1.0, 0.5, 0.75, 0.999999999, 1.0 - 1e-9, 2.0, 8.0, 10000.0,
+    };
+
+    std::mt19937_64 random (0x0d17e5);
+    std::uniform_real_distribution<double> mantissa (-1.0, 1.0);
+    std::uniform_int_distribution<int> exponent (-160, 140);
+    for (int n = 0; n < 20000; ++n)
+        values.push_back (std::ldexp (mantissa (random), exponent (random)));
+
+    for (const double x : values)
+    {
+        SCOPED_TRACE (x);
+        EXPECT_EQ (bitsOf (ditherScale (x)), bitsOf (libraryDitherScale (x)));
+
+        std::uint32_t seed = 0x9E3779B9u, librarySeed = seed;
+        const double dithered = ditherSample (x, seed);
+        librarySeed = xorshift32 (librarySeed);
+        const double expected = x + libraryDitherScale (x) * (static_cast<double> (librarySeed) - 2147483647.0) * 5.5e-36;
+        EXPECT_EQ (seed, librarySeed);
+        if (std::isnan (x))
+            EXPECT_TRUE (std::isnan (dithered));
+        else
+            EXPECT_EQ (bitsOf (dithered), bitsOf (expected));
+    }
 }
 
 TEST (Dither, SeedingTakesTheNegatedDrawAndNeverEndsBelowTheFloor)
