@@ -13,7 +13,8 @@ namespace jovra::bench
 inline constexpr const char* baselineName = "JuceIirFourStagesStereo";
 
 /** Adds "x_baseline" to every run reported after the JUCE baseline in the same process: its CPU
-    time per block over the baseline's latest CPU time per block. Timings on a shared machine drift
+    time per stereo sample over the baseline's (runs differ in block length, so a time per block
+    would not compare; a run that reports no time per stereo sample gets no ratio). Timings on a shared machine drift
     by tens of percent from minute to minute, so only a ratio taken in the same run means anything.
     Everything is then reported as the console or json format would; the library's own csv
     reporter is left as it is (it is deprecated and wants the same counters in every row). */
@@ -43,11 +44,15 @@ public:
             if (run.error_occurred || run.run_type != Run::RT_Iteration)
                 continue;
 
-            if (run.run_name.function_name == baselineName)
-                baselineCpuTime = run.GetAdjustedCPUTime();
+            const auto perSample = run.counters.find ("time_per_stereo_sample");
+            if (perSample == run.counters.end())
+                continue;
 
-            if (baselineCpuTime > 0.0)
-                run.counters["x_baseline"] = benchmark::Counter (run.GetAdjustedCPUTime() / baselineCpuTime);
+            if (run.run_name.function_name == baselineName)
+                baselineTimePerSample = perSample->second.value;
+
+            if (baselineTimePerSample > 0.0)
+                run.counters["x_baseline"] = benchmark::Counter (perSample->second.value / baselineTimePerSample);
         }
         inner->ReportRuns (withRatios);
     }
@@ -56,7 +61,7 @@ public:
 
 private:
     std::unique_ptr<benchmark::BenchmarkReporter> inner;
-    double baselineCpuTime = 0.0;
+    double baselineTimePerSample = 0.0;
 };
 
 } // namespace jovra::bench
