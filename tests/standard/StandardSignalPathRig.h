@@ -2,7 +2,7 @@
 
 #include "JovraProcessor.h"
 #include "ProcessorDriver.h"
-#include "StandardFilterStages.h"
+#include "dsp/StandardFilterStages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "StandardSignalPathRig.h"
 
 #include "BiquadChecks.h"
-#include "LoudnessCompensation.h"
-#include "StandardFilterDesign.h"
+#include "dsp/LoudnessCompensation.h"
+#include "dsp/StandardFilterDesign.h"
 #include "dsp/ControlMappings.h"
 #include "dsp/CutoffMap.h"
 #include "dsp/InputStage.h"

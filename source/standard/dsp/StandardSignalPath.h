@@ -1,9 +1,9 @@
 #pragma once
 
-#include "LoudnessCompensation.h"
+#include "dsp/LoudnessCompensation.h"
 #include "StandardControls.h"
-#include "StandardFilterDesign.h"
-#include "StandardFilterStages.h"
+#include "dsp/StandardFilterDesign.h"
+#include "dsp/StandardFilterStages.h"
 #include "dsp/AnalogStage.h"
 #include "dsp/EnvelopeFollower.h"
 #include "dsp/EqSlotDesign.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StandardFilterStages.h"
+#include "dsp/StandardFilterStages.h"
 #include "dsp/MorphBlend.h"
 
 namespace jovra

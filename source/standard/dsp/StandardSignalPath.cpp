@@ -1,7 +1,7 @@
 #include "StandardSignalPath.h"
 
-#include "FilterRouting.h"
-#include "StandardFilterDesign.h"
+#include "dsp/FilterRouting.h"
+#include "dsp/StandardFilterDesign.h"
 #include "StandardParameters.h"
 #include "dsp/ControlMappings.h"
 #include "dsp/ControlModulation.h"

@@ -1,7 +1,7 @@
 #include "LoudnessCompensation.h"
 
-#include "StandardFilterDesign.h"
-#include "StandardFilterStages.h"
+#include "dsp/StandardFilterDesign.h"
+#include "dsp/StandardFilterStages.h"
 #include "dsp/DspLimits.h"
 
 #include <cmath>

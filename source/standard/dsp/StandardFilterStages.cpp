@@ -1,6 +1,6 @@
 #include "StandardFilterStages.h"
 
-#include "StandardFilterDesign.h"
+#include "dsp/StandardFilterDesign.h"
 #include "dsp/BiquadCascade.h"
 #include "dsp/OutputStage.h"
 #include "eq/EqSlotBank.h"
