@@ -71,7 +71,7 @@ namespace
 
     /** A lone filter blends with the dry input after the output chain, not here; an EQ type has
         no dry share at all. */
-    RoutedSample alone (const RoutingSample& in, const FilterRecords& records, const FilterSample& s) noexcept
+    RoutedSample alone (const RoutingSample& in, FilterSections& records, const FilterSample& s) noexcept
     {
         double l = in.inLeft, r = in.inRight;
         runFilterStages (l, r, records, s, in.stageGain);
