@@ -74,12 +74,17 @@ void runFilterStages (double& left, double& right, FilterSections& filter, const
                           s.applyGainDivisor, s.polesSquared);
 }
 
+void runFilter (double& left, double& right, FilterSections& filter, const FilterSample& s, double g) noexcept
+{
+    runFilterStages (left, right, filter, s, g);
+    applyGain (left, right, s.compensationGain);
+}
+
 void processFilter (double& left, double& right, FilterSections& filter, const FilterSample& s,
                     double g) noexcept
 {
     const double dryLeft = left, dryRight = right;
-    runFilterStages (left, right, filter, s, g);
-    applyGain (left, right, s.compensationGain);
+    runFilter (left, right, filter, s, g);
 
     if (s.isEq)
         return;

@@ -76,6 +76,9 @@ inline void applyGain (double& left, double& right, double gain) noexcept
     }
 }
 
+/** A filter's output before any dry blend: its sections, then its compensation gain. */
+void runFilter (double& left, double& right, FilterSections& filter, const FilterSample& s, double g) noexcept;
+
 /** A filter as the serial and crossfade arrangements run it: its sections, its compensation
     gain, then, for all but the EQ types (whose drive stage has no dry share), the blend with its
     input by wet. */
