@@ -176,6 +176,7 @@ namespace
         EnvelopeMode envMode {};
     };
 
+    /** Every ramp moves on to this block's value. */
     void shiftBlockRamps (StandardSignalPath& p, const StandardControls& c, double qScaleA, double qScaleB) noexcept
     {
         const bool outputStage = isOn (c.jOutputStage);
@@ -191,6 +192,9 @@ namespace
         shiftFilterRamps (p.filterB, c.resonance, qScaleB);
     }
 
+    /** Once per processed block, before its first sample: the drive bases either side of the
+        block design, the ramps, the output chain's design, the LFO rate and the loudness
+        compensation, and the switches every sample reads. */
     BlockValues beginBlock (StandardSignalPath& p, const StandardControls& c, double sampleRate,
                             juce::AudioPlayHead* playHead, bool morphActive) noexcept
     {
@@ -233,6 +237,7 @@ namespace
         return b;
     }
 
+    /** The envelope and the LFO advance on the clipped input and move the cutoff and the morph. */
     ModulatedControls modulate (StandardSignalPath& p, double inL, double inR, double frequencyNow, double w,
                             const ModulationControls& modulation, const BlockValues& b) noexcept
     {
@@ -251,6 +256,7 @@ namespace
         return modulateControls (frequencyNow, morphNow, lfo, envelope, modulation);
     }
 
+    /** Stage 1 of each filter, A then B, takes this sample's coefficients. */
     void designSamples (StandardSignalPath& p, RoutingSample& routing, double cutoff, double w,
                         const ModulationControls& modulation, const BlockValues& b) noexcept
     {
@@ -262,6 +268,8 @@ namespace
         designSample (p.filterB, routing.b, mode, cutoff, b.fs, w, p.eqFrequency);
     }
 
+    /** From the routed sample to the host's: the output chain (only with a filter on), the lone
+        filter's blend with the dry input, the mix, the dither. */
     void finishSample (StandardSignalPath& p, float& left, float& right, double dryL, double dryR,
                        const RoutedSample& routed, double w, const BlockValues& b) noexcept
     {
@@ -286,6 +294,8 @@ namespace
         right = toHostSample (ditherSample (yR, p.ditherSeedR));
     }
 
+    /** One stereo sample through the whole path, in place: guard the input, ramp the controls,
+        gain and clip, modulate, design, drive, route the filters, then finish. */
     void processSample (StandardSignalPath& p, float& left, float& right, RoutingSample& routing,
                         const BlockValues& b, double w) noexcept
     {
