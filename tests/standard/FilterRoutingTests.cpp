@@ -55,7 +55,7 @@ struct TwoFilters
         computeMorphTargetCoefficients (s.type, x, s.qScale, fs, first, s.gainDivisor, s.applyGainDivisor, s.trimGain,
                                         s.drive);
         first.working = first.target;
-        shareFirstStageDesign (f.stages);
+        spreadFirstStageDesign (f.stages);
     }
 };
 
@@ -155,7 +155,7 @@ RoutedSample morphedByHand (TwoFilters& f, const RoutingSample& in, const Biquad
     const auto lerp = [m] (double x, double y) { return (1 - m) * x + m * y; };
     auto& st = f.a.stages;
     st[0].working = morphed;
-    shareFirstStageDesign (st);
+    spreadFirstStageDesign (st);
     const double d = lerp (in.a.drive, in.b.drive);
     double l = f.morph[0].processClipped (in.inLeft, d), r = f.morph[1].processClipped (in.inRight, d);
     double pl = 0, pr = 0;

@@ -210,7 +210,7 @@ TEST (StandardFilterStages, ProcessFilterBlendsWithItsInputExceptForEqTypes)
             bool apply;
             computeMorphTargetCoefficients (row.type, 0.5, 1.0, fs, f.stages[0], divisor, apply, trim, drive);
             f.stages[0].working = f.stages[0].target;
-            shareFirstStageDesign (f.stages);
+            spreadFirstStageDesign (f.stages);
         }
 
         OwnedFilter reference = f;

@@ -45,7 +45,7 @@ std::pair<double, double> firstSampleOfFilterA (const Rig& rig, double xL, doubl
         computeMorphTargetCoefficients (type, frequency, s.qScale, fs, first, s.gainDivisor, s.applyGainDivisor,
                                         s.trimGain, s.drive);
         first.working = first.target;
-        shareFirstStageDesign (filter.stages);
+        spreadFirstStageDesign (filter.stages);
         driveBase = first.cutoff;
     }
     s.compensationGain = measureCompensationGain (type, true, frequency, s.qScale, s.polesSquared, fs);

@@ -38,7 +38,7 @@ namespace
         const double m = in.morph;
         auto& stages = f.a.stages;
         stages[0].working = morphCoefficients (in.blend, stages[0], in.a.type, f.b.stages[0], in.b.type, m);
-        shareFirstStageDesign (stages);
+        spreadFirstStageDesign (stages);
 
         const double poles = lerp (in.a.polesSquared, in.b.polesSquared, m);
         const double divisor = lerp (in.a.gainDivisor, in.b.gainDivisor, m);

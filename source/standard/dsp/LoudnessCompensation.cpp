@@ -70,7 +70,7 @@ double measureCompensationGain (int type, bool enabled, double x, double qScale,
         computeMorphTargetCoefficients (type, x, qScale, sampleRate, stages[0], s.gainDivisor, s.applyGainDivisor,
                                         s.trimGain, s.drive);
         stages[0].working = stages[0].target;
-        shareFirstStageDesign (stages);
+        spreadFirstStageDesign (stages);
     }
 
     if (s.isEq)

@@ -18,12 +18,6 @@ FilterSample filterSampleFor (int type, bool enabled) noexcept
     return s;
 }
 
-void shareFirstStageDesign (FilterStages& stages) noexcept
-{
-    for (size_t k = 1; k < stages.size(); ++k)
-        copyDesignToStage (stages[0], stages[k]);
-}
-
 double processEqSlotChannel (double x, const BiquadCoefficients& section, double& z1, double& z2, double trimGain,
                              double drive, AnalogStage& analog) noexcept
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsp/AnalogStage.h"
+#include "dsp/BiquadCascade.h"
 #include "dsp/BiquadStage.h"
 #include "dsp/SvfCascade.h"
 
@@ -11,7 +12,7 @@ namespace jovra
 
 /** A filter's four biquad stages: stage 1 holds the design, stages 2 to 4 filter with copies of
     it and keep their own states. */
-using FilterStages = std::array<BiquadStage, 4>;
+using FilterStages = BiquadStages;
 
 /** One filter's own sections: its biquad stages, and its SVF cascades and analog drive stages,
     each a left record followed by the right one. The signal path owns one per filter, the
@@ -45,11 +46,9 @@ struct FilterSample
     when enabled) and every value neutral. */
 FilterSample filterSampleFor (int type, bool enabled) noexcept;
 
-/** Copies stage 1's cutoff, q and working set to stages 2 to 4. */
-void shareFirstStageDesign (FilterStages& stages) noexcept;
-
-/** The same for the stages that the cascade runs at this pole value (weight above 0), right
-    before it runs them: a stage that sits out reads no design. */
+/** Copies stage 1's design to the stages that the cascade runs at this pole value (weight above
+    0), right before it runs them: a stage that sits out reads no design (spreadFirstStageDesign
+    copies it to all of them). */
 void shareFirstStageDesignWhereRunning (FilterStages& stages, double polesSquared) noexcept;
 
 /** One channel of an EQ-morph filter: the analog drive's clipped half, the section clamped to

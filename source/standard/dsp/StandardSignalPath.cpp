@@ -382,7 +382,7 @@ void StandardSignalPath::process (float* left, float* right, int numSamples, con
     // Every stage leaves the block with the design of the block's last sample, whether it ran or not.
     for (auto* f : { &filterA, &filterB })
         if (designsStages (f->block))
-            shareFirstStageDesign (f->sections.stages);
+            spreadFirstStageDesign (f->sections.stages);
 }
 
 } // namespace jovra
