@@ -1,7 +1,7 @@
 #include "StereoBlockBench.h"
 
 #include "JovraProcessor.h"
-#include "LoudnessCompensation.h"
+#include "dsp/LoudnessCompensation.h"
 
 namespace
 {

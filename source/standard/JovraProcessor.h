@@ -1,7 +1,7 @@
 #pragma once
 
 #include "StandardParameters.h"
-#include "StandardSignalPath.h"
+#include "dsp/StandardSignalPath.h"
 #include "core/EditionProcessor.h"
 
 namespace jovra

@@ -1,7 +1,7 @@
-#include "FilterRouting.h"
+#include "dsp/FilterRouting.h"
 
 #include "BiquadChecks.h"
-#include "StandardFilterDesign.h"
+#include "dsp/StandardFilterDesign.h"
 #include "StandardSignalPathRig.h"
 #include "dsp/BiquadCascade.h"
 #include "dsp/FilterCoefficientDesign.h"

@@ -1,4 +1,4 @@
-#include "LoudnessCompensation.h"
+#include "dsp/LoudnessCompensation.h"
 
 #include <gtest/gtest.h>
 

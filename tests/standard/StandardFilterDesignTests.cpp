@@ -1,7 +1,7 @@
 #include "BiquadChecks.h"
 #include "StandardSignalPathRig.h"
-#include "StandardFilterDesign.h"
-#include "StandardFilterStages.h"
+#include "dsp/StandardFilterDesign.h"
+#include "dsp/StandardFilterStages.h"
 #include "dsp/BiquadCascade.h"
 #include "dsp/EqSlotDesign.h"
 #include "dsp/FilterCoefficientDesign.h"
@@ -241,7 +241,7 @@ TEST (StandardFilterStages, RunnerPicksTheSectionsOfTheFilterClass)
     s.polesSquared = 0.5;
     double left = 0.5, right = 0.25, eL = 0.5, eR = 0.25;
     runFilterStages (left, right, f.records(), s, 0.1);
-    processAnalogModel (eL, eR, 13, reference.svf, 0.1, 2.0, 0.5);
+    processAnalogModel (eL, eR, 13, reference.svf.data(), 0.1, 2.0, 0.5);
     EXPECT_EQ (left, eL);
     EXPECT_EQ (right, eR);
     EXPECT_EQ (f.stages[0].zL1, 0.0); // the biquad stages stay alone

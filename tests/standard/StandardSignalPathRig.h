@@ -2,12 +2,15 @@
 
 #include "JovraProcessor.h"
 #include "ProcessorDriver.h"
-#include "StandardFilterStages.h"
+#include "dsp/StandardFilterStages.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace standard_test
 {
@@ -86,13 +89,9 @@ inline bool sameBits (const StereoSignal& a, const StereoSignal& b)
                    && std::memcmp (a.right.data(), b.right.data(), a.size() * sizeof (float)) == 0));
 }
 
-/** One filter's records, owned, for running the filter functions outside a processor. */
-struct OwnedFilter
+/** One filter's sections, for running the filter functions outside a processor. */
+struct OwnedFilter : jovra::FilterSections
 {
-    jovra::FilterStages stages {};
-    jovra::SvfCascadeState svf[2] {};
-    jovra::AnalogStage analog[2] {};
-
     explicit OwnedFilter (double sampleRate = 0.0)
     {
         if (sampleRate > 0.0)
@@ -100,13 +99,22 @@ struct OwnedFilter
                 a.prepare (sampleRate);
     }
 
-    jovra::FilterRecords records() { return { stages, svf, analog }; }
+    jovra::FilterSections& records() { return *this; }
 };
 
 } // namespace standard_test
 
 namespace standard_test
 {
+
+/** The path's six analog drive stages in a fixed order: filter A left, right; filter B left,
+    right; the coefficient morph's left, right. */
+template <typename Path>
+auto analogStagesOf (Path& s)
+{
+    return std::array { &s.filterA.sections.analog[0], &s.filterA.sections.analog[1], &s.filterB.sections.analog[0],
+                        &s.filterB.sections.analog[1], &s.morphDrive[0],         &s.morphDrive[1] };
+}
 
 /** Every field of a signal-path state as a number, in member order, so two states compare
     exactly without depending on padding bytes. */
@@ -132,33 +140,39 @@ inline std::vector<double> stateValues (const jovra::StandardSignalPath& s)
     const auto addRecord = [&] (const jovra::CompensationRecord& r)
     { add ({ double (r.lastType), double (r.lastEnabled), r.lastFrequency, r.lastQ, r.lastPoles }); };
 
-    for (const auto& st : s.stagesA)
+    for (const auto& st : s.filterA.sections.stages)
         addStage (st);
-    for (const auto& st : s.stagesB)
+    for (const auto& st : s.filterB.sections.stages)
         addStage (st);
     addLowpass (s.outputLowpass1);
     addLowpass (s.outputLowpass2);
-    add ({ s.dcStateL, s.dcStateR, s.inputGainPrev, s.inputGainCur, s.outputGainPrev, s.outputGainCur,
-           s.polesSquaredAPrev, s.polesSquaredACur, s.polesSquaredBPrev, s.polesSquaredBCur, s.qScaleAPrev,
-           s.qScaleACur, s.qScaleBPrev, s.qScaleBCur, s.mixPrev, s.mixCur, s.trimGainAPrev, s.trimGainACur,
-           s.trimGainBPrev, s.trimGainBCur, s.driveAPrev, s.driveACur, s.driveBPrev, s.driveBCur,
-           s.compensationGainAPrev, s.compensationGainACur, s.compensationGainBPrev, s.compensationGainBCur,
-           s.envAmountPrev, s.envAmountCur, s.envAttackPrev, s.envAttackCur, s.envReleasePrev, s.envReleaseCur,
-           s.envSensitivityPrev, s.envSensitivityCur, s.envShapePrev, s.envShapeCur });
-    addRecord (s.compensationRecordA);
-    addRecord (s.compensationRecordB);
-    add ({ s.morphPrev, s.morphCur, s.frequencyPrev, s.frequencyCur, s.lfoPhase, s.follower.envelope,
-           s.follower.previousPeak, s.follower.arLevel, double (s.follower.arAttacking), double (s.ditherSeedL),
-           double (s.ditherSeedR) });
-    for (const auto& a : s.analogStages)
+    const auto addRamp = [&] (const jovra::RampPair& r) { add ({ r.previous, r.current }); };
+    add ({ s.dcStateL, s.dcStateR });
+    for (const auto* r : { &s.inputGain, &s.outputGain, &s.mix })
+        addRamp (*r);
+    for (const auto* f : { &s.filterA, &s.filterB })
+        for (const auto* r : { &f->polesSquared, &f->qScale, &f->trimGain, &f->drive, &f->compensationGain })
+            addRamp (*r);
+    const auto& e = s.envelopeRamps;
+    for (const auto* r : { &e.amount, &e.attack, &e.release, &e.sensitivity, &e.shape })
+        addRamp (*r);
+    addRecord (s.filterA.compensation);
+    addRecord (s.filterB.compensation);
+    addRamp (s.morph);
+    addRamp (s.frequency);
+    add ({ s.lfoPhase, s.follower.envelope, s.follower.previousPeak, s.follower.arLevel,
+           double (s.follower.arAttacking), double (s.ditherSeedL), double (s.ditherSeedR) });
+    for (const auto* stage : analogStagesOf (s))
     {
+        const auto& a = *stage;
         add ({ a.sampleRate, a.rateRatio, a.dcCoefficient });
         addSet (a.lowpass);
         add ({ a.preZ1, a.preZ2, a.postZ1, a.postZ2, a.dcState, double (a.noiseSeed) });
     }
-    for (const auto& c : s.svfStates)
-        for (const auto& st : c.stages)
-            add ({ st.ic1, st.ic2 });
+    for (const auto* f : { &s.filterA, &s.filterB })
+        for (const auto& c : f->sections.svf)
+            for (const auto& st : c.stages)
+                add ({ st.ic1, st.ic2 });
     return v;
 }
 

@@ -1,8 +1,8 @@
 #include "StandardSignalPathRig.h"
 
 #include "BiquadChecks.h"
-#include "LoudnessCompensation.h"
-#include "StandardFilterDesign.h"
+#include "dsp/LoudnessCompensation.h"
+#include "dsp/StandardFilterDesign.h"
 #include "dsp/ControlMappings.h"
 #include "dsp/CutoffMap.h"
 #include "dsp/InputStage.h"
@@ -93,29 +93,29 @@ TEST (StandardSignalPath, DefaultsInAOneSampleBlockTakeEveryRampsCurrentValue)
 
     // Filter A, lowpass at one stage: f_A = 0.5^3 * 18930 / 44100 + 0.00162, Q 0.7071.
     const double fA = 0.125 * 18930.0 / fs + 0.00162;
-    EXPECT_DOUBLE_EQ (s.stagesA[0].cutoff, fA);
-    EXPECT_EQ (s.stagesA[0].q, 0.7071);
-    test::expectSameCoefficients (s.stagesA[0].working, s.stagesA[0].target); // w = 0
+    EXPECT_DOUBLE_EQ (s.filterA.sections.stages[0].cutoff, fA);
+    EXPECT_EQ (s.filterA.sections.stages[0].q, 0.7071);
+    test::expectSameCoefficients (s.filterA.sections.stages[0].working, s.filterA.sections.stages[0].target); // w = 0
     for (size_t k = 1; k < 4; ++k)
-        test::expectSameCoefficients (s.stagesA[k].working, s.stagesA[0].working);
+        test::expectSameCoefficients (s.filterA.sections.stages[k].working, s.filterA.sections.stages[0].working);
 
-    EXPECT_EQ (s.polesSquaredACur, 0.25); // one stage, wet 1
-    EXPECT_EQ (s.polesSquaredBCur, 0.0);  // filter B is off
-    EXPECT_EQ (s.inputGainCur, 1.0);
-    EXPECT_EQ (s.outputGainCur, 10.0);
-    EXPECT_EQ (s.mixCur, 1.0);
-    EXPECT_EQ (s.qScaleACur, 1.0);
-    EXPECT_EQ (s.trimGainACur, 1.0);
-    EXPECT_EQ (s.driveACur, 0.0);
-    EXPECT_NEAR (s.compensationGainACur, 1.3526, 5e-5);
-    EXPECT_EQ (s.compensationGainAPrev, 1.0);
-    EXPECT_EQ (s.compensationGainBCur, 1.0);
-    EXPECT_EQ (s.compensationRecordA.lastType, 0);
-    EXPECT_TRUE (s.compensationRecordA.lastEnabled);
-    EXPECT_EQ (s.compensationRecordB.lastType, 2);
-    EXPECT_FALSE (s.compensationRecordB.lastEnabled);
+    EXPECT_EQ (s.filterA.polesSquared.current, 0.25); // one stage, wet 1
+    EXPECT_EQ (s.filterB.polesSquared.current, 0.0);  // filter B is off
+    EXPECT_EQ (s.inputGain.current, 1.0);
+    EXPECT_EQ (s.outputGain.current, 10.0);
+    EXPECT_EQ (s.mix.current, 1.0);
+    EXPECT_EQ (s.filterA.qScale.current, 1.0);
+    EXPECT_EQ (s.filterA.trimGain.current, 1.0);
+    EXPECT_EQ (s.filterA.drive.current, 0.0);
+    EXPECT_NEAR (s.filterA.compensationGain.current, 1.3526, 5e-5);
+    EXPECT_EQ (s.filterA.compensationGain.previous, 1.0);
+    EXPECT_EQ (s.filterB.compensationGain.current, 1.0);
+    EXPECT_EQ (s.filterA.compensation.lastType, 0);
+    EXPECT_TRUE (s.filterA.compensation.lastEnabled);
+    EXPECT_EQ (s.filterB.compensation.lastType, 2);
+    EXPECT_FALSE (s.filterB.compensation.lastEnabled);
     // Filter B is neither designed nor run.
-    for (const auto& st : s.stagesB)
+    for (const auto& st : s.filterB.sections.stages)
         EXPECT_EQ (st.target.b0, 0.0);
 
     // Drive f_A * 3.712 + 0.1, divisor 0.964 before and after the stage, output gain 10.
@@ -176,8 +176,8 @@ TEST (StandardSignalPath, HighCutoffTrimAndOutputStageFigures)
     // The output-stage switch: input gain 625, so anything above 0.0016 clips before the drive.
     Rig rig ({ { "jOutputStage", 1 } });
     const auto quiet = rig.process (sample (0.0017f, -0.0017f));
-    EXPECT_EQ (rig.state().inputGainCur, 625.0);
-    EXPECT_EQ (rig.state().outputGainCur, 1.0);
+    EXPECT_EQ (rig.state().inputGain.current, 625.0);
+    EXPECT_EQ (rig.state().outputGain.current, 1.0);
     rig.prepareAt (fs);
     const auto loud = rig.process (sample (0.9f, -0.9f));
     EXPECT_NEAR (quiet.left[0], loud.left[0], 3e-7 * std::abs (loud.left[0]));
@@ -189,33 +189,33 @@ TEST (StandardSignalPath, ConstructionAndPrepareToPlayStates)
     const JovraProcessor fresh;
     const auto& constructed = fresh.signalPathForTesting();
     EXPECT_TRUE (sameState (constructed, StandardSignalPath {}));
-    EXPECT_EQ (constructed.inputGainCur, 0.0);
-    EXPECT_EQ (constructed.envAttackCur, 0.0);
-    EXPECT_EQ (constructed.envReleaseCur, 0.0);
-    EXPECT_EQ (constructed.envSensitivityPrev, 0.5);
-    EXPECT_EQ (constructed.envShapeCur, 0.5);
-    EXPECT_EQ (constructed.qScaleBPrev, 1.0);
-    EXPECT_EQ (constructed.compensationGainBCur, 1.0);
-    EXPECT_EQ (constructed.compensationRecordA.lastType, -1);
-    EXPECT_EQ (constructed.compensationRecordB.lastPoles, -1.0);
-    EXPECT_EQ (constructed.frequencyCur, 0.5);
+    EXPECT_EQ (constructed.inputGain.current, 0.0);
+    EXPECT_EQ (constructed.envelopeRamps.attack.current, 0.0);
+    EXPECT_EQ (constructed.envelopeRamps.release.current, 0.0);
+    EXPECT_EQ (constructed.envelopeRamps.sensitivity.previous, 0.5);
+    EXPECT_EQ (constructed.envelopeRamps.shape.current, 0.5);
+    EXPECT_EQ (constructed.filterB.qScale.previous, 1.0);
+    EXPECT_EQ (constructed.filterB.compensationGain.current, 1.0);
+    EXPECT_EQ (constructed.filterA.compensation.lastType, -1);
+    EXPECT_EQ (constructed.filterB.compensation.lastPoles, -1.0);
+    EXPECT_EQ (constructed.frequency.current, 0.5);
     EXPECT_EQ (constructed.ditherSeedL, 1u);
-    EXPECT_EQ (constructed.analogStages[5].lowpass.b0, 0.0); // not prepared yet
-    EXPECT_EQ (constructed.analogStages[0].noiseSeed, 17u);
+    EXPECT_EQ (constructed.morphDrive[1].lowpass.b0, 0.0); // not prepared yet
+    EXPECT_EQ (constructed.filterA.sections.analog[0].noiseSeed, 17u);
 
     Rig rig;
     StandardSignalPath expected;
-    expected.inputGainPrev = expected.inputGainCur = 1.0;
-    expected.envAttackPrev = expected.envAttackCur = 0.2;
-    expected.envReleasePrev = expected.envReleaseCur = 0.35;
-    expected.envSensitivityPrev = expected.envSensitivityCur = 0.55;
-    for (auto& a : expected.analogStages)
-        a.prepare (fs);
+    expected.inputGain.previous = expected.inputGain.current = 1.0;
+    expected.envelopeRamps.attack.previous = expected.envelopeRamps.attack.current = 0.2;
+    expected.envelopeRamps.release.previous = expected.envelopeRamps.release.current = 0.35;
+    expected.envelopeRamps.sensitivity.previous = expected.envelopeRamps.sensitivity.current = 0.55;
+    for (auto* a : analogStagesOf (expected))
+        a->prepare (fs);
     expected.ditherSeedL = rig.state().ditherSeedL;
     expected.ditherSeedR = rig.state().ditherSeedR;
     EXPECT_TRUE (sameState (rig.state(), expected));
     EXPECT_GE (rig.state().ditherSeedL, 16386u);
-    EXPECT_NEAR (rig.state().analogStages[3].lowpass.b0, 0.55790, 5e-6);
+    EXPECT_NEAR (rig.state().filterB.sections.analog[1].lowpass.b0, 0.55790, 5e-6);
 
     // Everything moves, then prepareToPlay brings it all back, except the analog stages' noise
     // seeds, which a near-silent input through an EQ type's drive has advanced.
@@ -227,12 +227,14 @@ TEST (StandardSignalPath, ConstructionAndPrepareToPlayStates)
     std::fill (whisper.left.begin(), whisper.left.end(), 1e-22f);
     std::fill (whisper.right.begin(), whisper.right.end(), -1e-22f);
     rig.render (whisper, 64);
-    const auto seedsBefore = rig.state().analogStages;
-    EXPECT_NE (seedsBefore[0].noiseSeed, 17u);
+    std::vector<std::uint32_t> seedsBefore;
+    for (const auto* a : analogStagesOf (rig.state()))
+        seedsBefore.push_back (a->noiseSeed);
+    EXPECT_NE (seedsBefore[0], 17u);
 
     rig.prepareAt (fs);
-    for (size_t i = 0; i < expected.analogStages.size(); ++i)
-        expected.analogStages[i].noiseSeed = seedsBefore[i].noiseSeed;
+    for (size_t i = 0; i < seedsBefore.size(); ++i)
+        analogStagesOf (expected)[i]->noiseSeed = seedsBefore[i];
     expected.ditherSeedL = rig.state().ditherSeedL;
     expected.ditherSeedR = rig.state().ditherSeedR;
     EXPECT_TRUE (sameState (rig.state(), expected));
@@ -262,10 +264,10 @@ TEST_P (StandardBypass, PassesAudioUnchangedAndMovesOnlyTheMorphAndFrequencyPair
                { "eqQB", 0.1f }, { "envAttack", 0.9f }, { "filterTypeA", 12 }, { "frequency", 0.8f }, { "morph", 0.3f } });
 
     auto expected = rig.state();
-    expected.morphPrev = expected.morphCur;
-    expected.morphCur = rig.raw ("morph");
-    expected.frequencyPrev = expected.frequencyCur;
-    expected.frequencyCur = rig.raw ("frequency");
+    expected.morph.previous = expected.morph.current;
+    expected.morph.current = rig.raw ("morph");
+    expected.frequency.previous = expected.frequency.current;
+    expected.frequency.current = rig.raw ("frequency");
 
     const auto input = noise (c.length, 3);
     EXPECT_TRUE (sameBits (rig.process (input), input));
@@ -274,14 +276,14 @@ TEST_P (StandardBypass, PassesAudioUnchangedAndMovesOnlyTheMorphAndFrequencyPair
     // A second such block leaves both frequency values at the control.
     EXPECT_TRUE (sameBits (rig.process (input), input));
     const double lastFrequency = rig.raw ("frequency");
-    EXPECT_EQ (rig.state().frequencyPrev, lastFrequency);
-    EXPECT_EQ (rig.state().morphPrev, rig.raw ("morph"));
+    EXPECT_EQ (rig.state().frequency.previous, lastFrequency);
+    EXPECT_EQ (rig.state().morph.previous, rig.raw ("morph"));
 
     // The next processed block ramps from the last call's frequency.
     rig.set ({ { "bypass", 0 }, { "frequency", 0.4f } });
     rig.process (noise (16, 4));
-    EXPECT_EQ (rig.state().frequencyPrev, lastFrequency);
-    EXPECT_EQ (rig.state().frequencyCur, rig.raw ("frequency"));
+    EXPECT_EQ (rig.state().frequency.previous, lastFrequency);
+    EXPECT_EQ (rig.state().frequency.current, rig.raw ("frequency"));
 }
 
 INSTANTIATE_TEST_SUITE_P (Blocks, StandardBypass,
@@ -304,8 +306,8 @@ TEST (StandardSignalPath, BothFiltersOffPassTheGuardedInputThroughTheDither)
     const auto& s = rig.state();
     EXPECT_EQ (s.dcStateL, 0.0);
     EXPECT_EQ (s.outputLowpass1.zL1, 0.0);
-    EXPECT_EQ (s.stagesA[0].target.b0, 0.0);
-    EXPECT_EQ (s.compensationGainACur, 1.0);
+    EXPECT_EQ (s.filterA.sections.stages[0].target.b0, 0.0);
+    EXPECT_EQ (s.filterA.compensationGain.current, 1.0);
     EXPECT_GT (s.follower.envelope, 0.0);
     EXPECT_GT (s.lfoPhase, 0.0);
 }
@@ -370,20 +372,20 @@ TEST (StandardSignalPath, AnalogTypesLeaveTheBiquadTargetForTheWayBack)
 {
     Rig rig ({ { "filterTypeA", 1 }, { "frequency", 0.3f } });
     rig.process (noise (64, 7));
-    const auto highpassTarget = rig.state().stagesA[0].target;
+    const auto highpassTarget = rig.state().filterA.sections.stages[0].target;
 
     rig.set ({ { "filterTypeA", 14 }, { "frequency", 0.9f } });
     rig.process (noise (64, 8));
-    test::expectSameCoefficients (rig.state().stagesA[0].target, highpassTarget);
-    const auto stagesWhileAnalog = rig.state().stagesA;
+    test::expectSameCoefficients (rig.state().filterA.sections.stages[0].target, highpassTarget);
+    const auto stagesWhileAnalog = rig.state().filterA.sections.stages;
     rig.process (noise (64, 9));
     for (size_t k = 0; k < 4; ++k)
-        EXPECT_EQ (rig.state().stagesA[k].zL1, stagesWhileAnalog[k].zL1);
+        EXPECT_EQ (rig.state().filterA.sections.stages[k].zL1, stagesWhileAnalog[k].zL1);
 
     // Back to a digital type: the ramp starts from the highpass the stage last held.
     rig.set ({ { "filterTypeA", 0 } });
     rig.process (noise (64, 10));
-    test::expectSameCoefficients (rig.state().stagesA[0].previous, highpassTarget);
+    test::expectSameCoefficients (rig.state().filterA.sections.stages[0].previous, highpassTarget);
 }
 
 TEST (StandardSignalPath, CompensationIsMeasuredOnlyWhenTheSettingMoves)
@@ -391,24 +393,24 @@ TEST (StandardSignalPath, CompensationIsMeasuredOnlyWhenTheSettingMoves)
     Rig rig ({ { "filterBEnabled", 1 }, { "filterTypeB", 13 } });
     rig.process (noise (32, 11));
     const auto& s = rig.state();
-    const double gainA = s.compensationGainACur;
+    const double gainA = s.filterA.compensationGain.current;
     EXPECT_EQ (gainA, measureCompensationGain (0, true, 0.5, 1.0, 0.25, fs));
-    EXPECT_EQ (s.compensationGainBCur, measureCompensationGain (13, true, 0.5, 1.0, 0.25, fs));
+    EXPECT_EQ (s.filterB.compensationGain.current, measureCompensationGain (13, true, 0.5, 1.0, 0.25, fs));
 
     // Within the thresholds the gain holds and the pair settles on it.
     rig.set ({ { "frequency", 0.509f } });
     rig.process (noise (32, 12));
     rig.process (noise (32, 13));
-    EXPECT_EQ (s.compensationGainAPrev, gainA);
-    EXPECT_EQ (s.compensationGainACur, gainA);
+    EXPECT_EQ (s.filterA.compensationGain.previous, gainA);
+    EXPECT_EQ (s.filterA.compensationGain.current, gainA);
 
     // Past them both filters measure again and the gain ramps from the old value.
     rig.set ({ { "frequency", 0.52f }, { "eqQA", 0.7f } });
     rig.process (noise (32, 14));
-    EXPECT_EQ (s.compensationGainAPrev, gainA);
-    EXPECT_EQ (s.compensationGainACur,
+    EXPECT_EQ (s.filterA.compensationGain.previous, gainA);
+    EXPECT_EQ (s.filterA.compensationGain.current,
                measureCompensationGain (0, true, rig.raw ("frequency"), eqQFromControl (rig.raw ("eqQA")), 0.25, fs));
-    EXPECT_EQ (s.compensationRecordB.lastFrequency, rig.raw ("frequency"));
+    EXPECT_EQ (s.filterB.compensation.lastFrequency, rig.raw ("frequency"));
 }
 
 // The faults the other editions mend the same way.
@@ -451,7 +453,7 @@ TEST (StandardSignalPath, UnusableSampleRatesProcessAs44100)
         SCOPED_TRACE (rate);
         Rig rig (settings, rate);
         EXPECT_TRUE (sameBits (rig.render (input, 100), expected));
-        EXPECT_EQ (rig.state().analogStages[0].sampleRate, 44100.0);
+        EXPECT_EQ (rig.state().filterA.sections.analog[0].sampleRate, 44100.0);
     }
 }
 

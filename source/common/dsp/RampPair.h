@@ -24,4 +24,19 @@ inline double rampValue (double previous, double current, double weight) noexcep
     return (1.0 - weight) * current + weight * previous;
 }
 
+/** One smoothed control as a value: the pair that shiftRamp and rampValue work on, held
+    together so an owner keeps its ramps beside the state they drive. Trivially copyable. */
+struct RampPair
+{
+    double previous = 0.0;
+    double current = 0.0;
+
+    constexpr RampPair() noexcept = default;
+    constexpr explicit RampPair (double value) noexcept : previous (value), current (value) {}
+
+    void shift (double next) noexcept { shiftRamp (previous, current, next); }
+
+    double at (double weight) const noexcept { return rampValue (previous, current, weight); }
+};
+
 } // namespace jovra

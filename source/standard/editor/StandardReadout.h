@@ -1,7 +1,7 @@
 #pragma once
 
 #include "StandardControls.h"
-#include "StandardFilterDesign.h"
+#include "dsp/StandardFilterDesign.h"
 #include "eq/EqSlotBank.h"
 
 #include <juce_core/juce_core.h>

@@ -13,13 +13,14 @@ namespace jovra
     it and keep their own states. */
 using FilterStages = std::array<BiquadStage, 4>;
 
-/** Where one filter's state lives: its biquad stages, and its SVF cascades and analog drive
-    stages, each as a left record followed by the right one. */
-struct FilterRecords
+/** One filter's own sections: its biquad stages, and its SVF cascades and analog drive stages,
+    each a left record followed by the right one. The signal path owns one per filter, the
+    loudness probe a private one on the stack. */
+struct FilterSections
 {
-    FilterStages& stages;
-    SvfCascadeState* svf;
-    AnalogStage* analog;
+    FilterStages stages {};
+    std::array<SvfCascadeState, 2> svf {};
+    std::array<AnalogStage, 2> analog {};
 };
 
 /** One filter's values for one sample: the block's type and flags, the ramped (or per-sample
@@ -62,7 +63,7 @@ void processEqSlotStage (double& left, double& right, BiquadStage& stage1, doubl
 
 /** The filter's own sections on one stereo sample, in place: the EQ slot stage, the SVF cascade
     at stage gain g, or the biquad cascade. No compensation gain and no dry blend. */
-void runFilterStages (double& left, double& right, const FilterRecords& filter, const FilterSample& s,
+void runFilterStages (double& left, double& right, FilterSections& filter, const FilterSample& s,
                       double g) noexcept;
 
 /** Multiplies both channels by gain unless it is exactly 1. */
@@ -75,10 +76,13 @@ inline void applyGain (double& left, double& right, double gain) noexcept
     }
 }
 
+/** A filter's output before any dry blend: its sections, then its compensation gain. */
+void runFilter (double& left, double& right, FilterSections& filter, const FilterSample& s, double g) noexcept;
+
 /** A filter as the serial and crossfade arrangements run it: its sections, its compensation
     gain, then, for all but the EQ types (whose drive stage has no dry share), the blend with its
     input by wet. */
-void processFilter (double& left, double& right, const FilterRecords& filter, const FilterSample& s,
+void processFilter (double& left, double& right, FilterSections& filter, const FilterSample& s,
                     double g) noexcept;
 
 } // namespace jovra

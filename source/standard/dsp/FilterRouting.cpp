@@ -71,11 +71,10 @@ namespace
 
     /** A lone filter blends with the dry input after the output chain, not here; an EQ type has
         no dry share at all. */
-    RoutedSample alone (const RoutingSample& in, const FilterRecords& records, const FilterSample& s) noexcept
+    RoutedSample alone (const RoutingSample& in, FilterSections& filter, const FilterSample& s) noexcept
     {
         double l = in.inLeft, r = in.inRight;
-        runFilterStages (l, r, records, s, in.stageGain);
-        applyGain (l, r, s.compensationGain);
+        runFilter (l, r, filter, s, in.stageGain);
         return { l, r, ! s.isEq, s.wet };
     }
 } // namespace

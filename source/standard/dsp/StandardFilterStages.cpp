@@ -1,6 +1,6 @@
 #include "StandardFilterStages.h"
 
-#include "StandardFilterDesign.h"
+#include "dsp/StandardFilterDesign.h"
 #include "dsp/BiquadCascade.h"
 #include "dsp/OutputStage.h"
 #include "eq/EqSlotBank.h"
@@ -52,7 +52,7 @@ void processEqSlotStage (double& left, double& right, BiquadStage& stage1, doubl
     right = processEqSlotChannel (right, stage1.working, stage1.zR1, stage1.zR2, trimGain, drive, analogRight);
 }
 
-void runFilterStages (double& left, double& right, const FilterRecords& filter, const FilterSample& s,
+void runFilterStages (double& left, double& right, FilterSections& filter, const FilterSample& s,
                       double g) noexcept
 {
     if (s.isEq)
@@ -63,7 +63,7 @@ void runFilterStages (double& left, double& right, const FilterRecords& filter, 
 
     if (s.isAnalog)
     {
-        processAnalogModel (left, right, s.type, filter.svf, g, s.qScale, s.polesSquared);
+        processAnalogModel (left, right, s.type, filter.svf.data(), g, s.qScale, s.polesSquared);
         return;
     }
 
@@ -74,12 +74,17 @@ void runFilterStages (double& left, double& right, const FilterRecords& filter, 
                           s.applyGainDivisor, s.polesSquared);
 }
 
-void processFilter (double& left, double& right, const FilterRecords& filter, const FilterSample& s,
+void runFilter (double& left, double& right, FilterSections& filter, const FilterSample& s, double g) noexcept
+{
+    runFilterStages (left, right, filter, s, g);
+    applyGain (left, right, s.compensationGain);
+}
+
+void processFilter (double& left, double& right, FilterSections& filter, const FilterSample& s,
                     double g) noexcept
 {
     const double dryLeft = left, dryRight = right;
-    runFilterStages (left, right, filter, s, g);
-    applyGain (left, right, s.compensationGain);
+    runFilter (left, right, filter, s, g);
 
     if (s.isEq)
         return;

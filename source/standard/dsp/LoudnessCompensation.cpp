@@ -1,7 +1,7 @@
 #include "LoudnessCompensation.h"
 
-#include "StandardFilterDesign.h"
-#include "StandardFilterStages.h"
+#include "dsp/StandardFilterDesign.h"
+#include "dsp/StandardFilterStages.h"
 #include "dsp/DspLimits.h"
 
 #include <cmath>
@@ -20,7 +20,7 @@ namespace
     /** The probe's output for one sample. Both channels of the probe filter start from the same
         state and take the same sample, so they stay equal to the bit and the EQ and analog types
         run the left one alone; the digital cascade exists only in stereo. */
-    double probeSample (double x, const FilterRecords& probe, const FilterSample& s, double g) noexcept
+    double probeSample (double x, FilterSections& probe, const FilterSample& s, double g) noexcept
     {
         auto& stage1 = probe.stages[0];
         if (s.isEq)
@@ -53,10 +53,8 @@ double measureCompensationGain (int type, bool enabled, double x, double qScale,
     if (! enabled)
         return 1.0;
 
-    FilterStages stages {};
-    SvfCascadeState svf[2] {};
-    AnalogStage analog[2] {};
-    const FilterRecords probe { stages, svf, analog };
+    FilterSections probe {};
+    auto& stages = probe.stages;
 
     auto s = filterSampleFor (type, true);
     s.polesSquared = polesSquared;
@@ -76,7 +74,7 @@ double measureCompensationGain (int type, bool enabled, double x, double qScale,
     }
 
     if (s.isEq)
-        for (auto& a : analog)
+        for (auto& a : probe.analog)
             a.prepare (sampleRate);
 
     ProbeNoise noise (type);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StandardFilterStages.h"
+#include "dsp/StandardFilterStages.h"
 #include "dsp/MorphBlend.h"
 
 namespace jovra
@@ -35,10 +35,11 @@ struct RoutingSample
     MorphBlend blend = MorphBlend::linear;
 };
 
-/** The two filters' records and the coefficient morph's own analog drive pair (left, right). */
+/** The two filters' sections and the coefficient morph's own analog drive pair (left, right). */
 struct FilterPair
 {
-    FilterRecords a, b;
+    FilterSections& a;
+    FilterSections& b;
     AnalogStage* morphDrive;
 };
 
