@@ -1,7 +1,7 @@
 #pragma once
 
 #include "GarvoParameters.h"
-#include "GarvoSignalPath.h"
+#include "dsp/GarvoSignalPath.h"
 #include "core/EditionProcessor.h"
 
 namespace jovra

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VeskParameters.h"
-#include "VeskSignalPath.h"
+#include "dsp/VeskSignalPath.h"
 #include "core/EditionProcessor.h"
 
 namespace jovra

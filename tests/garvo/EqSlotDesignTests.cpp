@@ -1,6 +1,6 @@
 #include "BiquadChecks.h"
-#include "EqBiquadDesign.h"
-#include "EqSlotDesign.h"
+#include "dsp/EqBiquadDesign.h"
+#include "dsp/EqSlotDesign.h"
 #include "eq/EqSlotBank.h"
 
 #include <gtest/gtest.h>

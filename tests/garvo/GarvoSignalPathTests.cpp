@@ -62,19 +62,19 @@ TEST (GarvoSignalPath, DefaultsInAOneSampleBlockTakeEveryRampsCurrentValue)
     const auto& s = rig.state();
 
     // One lowpass stage at f = 0.0552765 (2,437.7 Hz), Q 0.7071.
-    const auto& a1 = s.stagesA[0];
+    const auto& a1 = s.filterA.stages[0];
     EXPECT_NEAR (a1.cutoff, 0.0552765, 5.0e-8);
     EXPECT_NEAR (a1.cutoff * fs, 2437.7, 0.05);
     EXPECT_EQ (a1.q, 0.7071);
     jovra::test::expectSameCoefficients (a1.working, a1.target); // w = 0: no trace of the all-zero previous set
     for (size_t k = 1; k < 4; ++k)
-        jovra::test::expectSameCoefficients (s.stagesA[k].working, a1.working);
+        jovra::test::expectSameCoefficients (s.filterA.stages[k].working, a1.working);
 
-    EXPECT_EQ (s.inputGainCur, 1.0);
-    EXPECT_EQ (s.outputGainCur, 10.0);
-    EXPECT_EQ (s.polesSquaredACur, 0.25);
-    EXPECT_EQ (s.mixCur, 1.0);
-    EXPECT_EQ (s.trimGainACur, 1.0);
+    EXPECT_EQ (s.inputGain.current, 1.0);
+    EXPECT_EQ (s.outputGain.current, 10.0);
+    EXPECT_EQ (s.filterA.polesSquared.current, 0.25);
+    EXPECT_EQ (s.mix.current, 1.0);
+    EXPECT_EQ (s.filterA.trimGain.current, 1.0);
 
     // Divided by 0.964 before and after the stage, drive 0.30519, output gain 10, nothing dry.
     const auto lowpass = jovra::designDigitalBiquad (0, 0.0552765, 0.7071);
@@ -89,17 +89,17 @@ TEST (GarvoSignalPath, PrepareToPlayClearsEverythingButSetsInputGainOneAndDrawsS
 {
     const jovra::JovraProcessor fresh;
     const auto& constructed = fresh.signalPathForTesting();
-    EXPECT_EQ (constructed.inputGainCur, 0.0);
-    EXPECT_EQ (constructed.trimGainACur, 1.0);
-    EXPECT_EQ (constructed.trimGainBPrev, 1.0);
-    EXPECT_EQ (constructed.frequencyPrev, 0.5);
+    EXPECT_EQ (constructed.inputGain.current, 0.0);
+    EXPECT_EQ (constructed.filterA.trimGain.current, 1.0);
+    EXPECT_EQ (constructed.filterB.trimGain.previous, 1.0);
+    EXPECT_EQ (constructed.frequency.previous, 0.5);
     EXPECT_EQ (constructed.ditherSeedL, 1u);
     EXPECT_EQ (constructed.ditherSeedR, 1u);
     EXPECT_TRUE (sameState (constructed, jovra::GarvoSignalPath {}));
 
     Rig rig;
     jovra::GarvoSignalPath expected;
-    expected.inputGainPrev = expected.inputGainCur = 1.0;
+    expected.inputGain.previous = expected.inputGain.current = 1.0;
     expected.ditherSeedL = rig.state().ditherSeedL;
     expected.ditherSeedR = rig.state().ditherSeedR;
     EXPECT_TRUE (sameState (rig.state(), expected));
@@ -147,10 +147,10 @@ TEST_P (GarvoBypass, PassesAudioUnchangedAndMovesOnlyTheMorphAndFrequencyPairs)
     rig.set ("morph", 0.3f);
 
     auto expected = rig.state();
-    expected.morphPrev = expected.morphCur;
-    expected.morphCur = rig.raw ("morph");
-    expected.frequencyPrev = expected.frequencyCur;
-    expected.frequencyCur = rig.raw ("frequency");
+    expected.morph.previous = expected.morph.current;
+    expected.morph.current = rig.raw ("morph");
+    expected.frequency.previous = expected.frequency.current;
+    expected.frequency.current = rig.raw ("frequency");
 
     const auto input = noise (c.length, 3);
     EXPECT_TRUE (sameBits (rig.process (input), input));
@@ -158,9 +158,9 @@ TEST_P (GarvoBypass, PassesAudioUnchangedAndMovesOnlyTheMorphAndFrequencyPairs)
 
     // A second such block leaves both frequency values at the control.
     EXPECT_TRUE (sameBits (rig.process (input), input));
-    EXPECT_EQ (rig.state().frequencyPrev, rig.raw ("frequency"));
-    EXPECT_EQ (rig.state().frequencyCur, rig.raw ("frequency"));
-    EXPECT_EQ (rig.state().morphPrev, rig.raw ("morph"));
+    EXPECT_EQ (rig.state().frequency.previous, rig.raw ("frequency"));
+    EXPECT_EQ (rig.state().frequency.current, rig.raw ("frequency"));
+    EXPECT_EQ (rig.state().morph.previous, rig.raw ("morph"));
 }
 
 INSTANTIATE_TEST_SUITE_P (Blocks, GarvoBypass,
@@ -262,11 +262,11 @@ TEST (GarvoSignalPath, LinearMorphAtHalfAveragesTheWorkingSets)
     const auto out = rig.process ({ { 0.5f }, { 0.3f } });
     const auto& s = rig.state();
 
-    const auto expected = average (s.stagesA[0].target, s.stagesB[0].target);
-    jovra::test::expectSameCoefficients (s.stagesA[0].working, expected);
+    const auto expected = average (s.filterA.stages[0].target, s.filterB.stages[0].target);
+    jovra::test::expectSameCoefficients (s.filterA.stages[0].working, expected);
     for (size_t k = 1; k < 4; ++k)
-        jovra::test::expectSameCoefficients (s.stagesA[k].working, expected);
-    for (const auto& stage : s.stagesB) // filter B's stages do not run
+        jovra::test::expectSameCoefficients (s.filterA.stages[k].working, expected);
+    for (const auto& stage : s.filterB.stages) // filter B's stages do not run
         EXPECT_TRUE (stage.zL1 == 0.0 && stage.zL2 == 0.0 && stage.zR1 == 0.0 && stage.zR2 == 0.0);
 
     // One cascade: divisor (0.964 + 1.0) / 2, applied for the lowpass's flag, poles (0.25 + 0.5625) / 2.
@@ -306,10 +306,10 @@ TEST_P (GarvoMorphMode, BlendsFilterAsStageTowardsFilterBs)
 
     // At the last sample both working sets have reached their targets before the blend.
     const auto& s = rig.state();
-    auto a = s.stagesA[0];
+    auto a = s.filterA.stages[0];
     a.working = a.target;
-    const auto expected = jovra::morphCoefficients (c.expected, a, 0, s.stagesB[0], c.typeB, rig.raw ("morph"));
-    jovra::test::expectSameCoefficients (s.stagesA[0].working, expected);
+    const auto expected = jovra::morphCoefficients (c.expected, a, 0, s.filterB.stages[0], c.typeB, rig.raw ("morph"));
+    jovra::test::expectSameCoefficients (s.filterA.stages[0].working, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P (
@@ -361,10 +361,10 @@ TEST (GarvoSignalPath, LinkedLfoBRunsOneIncrementAheadWithLfoAsSpeedAndDepth)
         EXPECT_NEAR (a.a1, e.a1, 1e-12) << which;
         EXPECT_NEAR (a.a2, e.a2, 1e-12) << which;
     };
-    expectNear (s.stagesA[0].working, designAt (0, lastA), "filter A");
-    expectNear (s.stagesB[0].working, designAt (2, phaseA), "filter B");
+    expectNear (s.filterA.stages[0].working, designAt (0, lastA), "filter A");
+    expectNear (s.filterB.stages[0].working, designAt (2, phaseA), "filter B");
     // The stored cutoffs stay the block's design: the drive does not follow the LFO.
-    EXPECT_EQ (s.stagesA[0].cutoff, jovra::digitalCutoff (0, 0.5, fs));
+    EXPECT_EQ (s.filterA.stages[0].cutoff, jovra::digitalCutoff (0, 0.5, fs));
 }
 
 TEST (GarvoSignalPath, OutputStageInputGainClipsAboveOneSixHundredTwentyFifth)
@@ -375,8 +375,8 @@ TEST (GarvoSignalPath, OutputStageInputGainClipsAboveOneSixHundredTwentyFifth)
         Rig rig;
         rig.set ("jOutputStage", 1.0f);
         const auto out = rig.process ({ { x }, { -x } });
-        EXPECT_EQ (rig.state().inputGainCur, 625.0);
-        EXPECT_EQ (rig.state().outputGainCur, 1.0);
+        EXPECT_EQ (rig.state().inputGain.current, 625.0);
+        EXPECT_EQ (rig.state().outputGain.current, 1.0);
         return out;
     };
 
@@ -469,7 +469,7 @@ TEST (GarvoSignalPath, ABufferWithoutTwoChannelsPassesThrough)
     juce::MidiBuffer midi;
     rig.processor.processBlock (buffer, midi);
     EXPECT_EQ (mono, before);
-    EXPECT_EQ (rig.state().mixCur, 0.0); // nothing but the morph and frequency pairs moved
+    EXPECT_EQ (rig.state().mix.current, 0.0); // nothing but the morph and frequency pairs moved
 }
 
 } // namespace

@@ -55,17 +55,17 @@ namespace
     /** Everything but the dither seeds, as after construction and after prepareToPlay. */
     void expectResetState (const VeskSignalPath& s)
     {
-        for (const auto& stage : s.stages)
+        for (const auto& stage : s.filter.stages)
             expectZeroStage (stage);
         expectZeroLowpass (s.outputLowpass1);
         expectZeroLowpass (s.outputLowpass2);
         EXPECT_EQ (s.dcStateL, 0.0);
         EXPECT_EQ (s.dcStateR, 0.0);
-        for (const double v : { s.inputGainPrev, s.inputGainCur, s.outputGainPrev, s.outputGainCur,
-                                s.polesSquaredPrev, s.polesSquaredCur, s.mixPrev, s.mixCur })
+        for (const double v : { s.inputGain.previous, s.inputGain.current, s.outputGain.previous, s.outputGain.current,
+                                s.filter.polesSquared.previous, s.filter.polesSquared.current, s.mix.previous, s.mix.current })
             EXPECT_EQ (v, 0.0);
-        EXPECT_EQ (s.frequencyPrev, 0.5);
-        EXPECT_EQ (s.frequencyCur, 0.5);
+        EXPECT_EQ (s.frequency.previous, 0.5);
+        EXPECT_EQ (s.frequency.current, 0.5);
     }
 
     bool sameStage (const BiquadStage& a, const BiquadStage& b)
@@ -87,20 +87,20 @@ namespace
     /** The whole state equal to the bit, except the frequency pair. */
     void expectSameStateButFrequency (const VeskSignalPath& a, const VeskSignalPath& b)
     {
-        for (size_t k = 0; k < a.stages.size(); ++k)
-            EXPECT_TRUE (sameStage (a.stages[k], b.stages[k])) << "stage " << k + 1;
+        for (size_t k = 0; k < a.filter.stages.size(); ++k)
+            EXPECT_TRUE (sameStage (a.filter.stages[k], b.filter.stages[k])) << "stage " << k + 1;
         EXPECT_TRUE (sameLowpass (a.outputLowpass1, b.outputLowpass1));
         EXPECT_TRUE (sameLowpass (a.outputLowpass2, b.outputLowpass2));
         EXPECT_EQ (a.dcStateL, b.dcStateL);
         EXPECT_EQ (a.dcStateR, b.dcStateR);
-        EXPECT_EQ (a.inputGainPrev, b.inputGainPrev);
-        EXPECT_EQ (a.inputGainCur, b.inputGainCur);
-        EXPECT_EQ (a.outputGainPrev, b.outputGainPrev);
-        EXPECT_EQ (a.outputGainCur, b.outputGainCur);
-        EXPECT_EQ (a.polesSquaredPrev, b.polesSquaredPrev);
-        EXPECT_EQ (a.polesSquaredCur, b.polesSquaredCur);
-        EXPECT_EQ (a.mixPrev, b.mixPrev);
-        EXPECT_EQ (a.mixCur, b.mixCur);
+        EXPECT_EQ (a.inputGain.previous, b.inputGain.previous);
+        EXPECT_EQ (a.inputGain.current, b.inputGain.current);
+        EXPECT_EQ (a.outputGain.previous, b.outputGain.previous);
+        EXPECT_EQ (a.outputGain.current, b.outputGain.current);
+        EXPECT_EQ (a.filter.polesSquared.previous, b.filter.polesSquared.previous);
+        EXPECT_EQ (a.filter.polesSquared.current, b.filter.polesSquared.current);
+        EXPECT_EQ (a.mix.previous, b.mix.previous);
+        EXPECT_EQ (a.mix.current, b.mix.current);
         EXPECT_EQ (a.ditherSeedL, b.ditherSeedL);
         EXPECT_EQ (a.ditherSeedR, b.ditherSeedR);
     }
@@ -108,7 +108,7 @@ namespace
     bool stateIsFinite (const VeskSignalPath& s)
     {
         bool finite = std::isfinite (s.dcStateL) && std::isfinite (s.dcStateR);
-        for (const auto& st : s.stages)
+        for (const auto& st : s.filter.stages)
             finite = finite && std::isfinite (st.zL1) && std::isfinite (st.zL2) && std::isfinite (st.zR1)
                      && std::isfinite (st.zR2);
         for (const auto* lp : { &s.outputLowpass1, &s.outputLowpass2 })
@@ -133,7 +133,7 @@ TEST (VeskSignalPathState, ConstructionAndPrepareLeaveTheSameStateButTheSeeds)
     VeskRig rig ({ { "poles", 1.0f }, { "freqSmooth", 1.0f }, { "frequency", 0.9f } });
     auto signal = sine (2048, 0.01, 0.5);
     renderInBlocks (rig, signal, 512);
-    ASSERT_NE (rig.state().stages[3].zL1, 0.0);
+    ASSERT_NE (rig.state().filter.stages[3].zL1, 0.0);
 
     for (int call = 0; call < 2; ++call)
     {
@@ -151,7 +151,7 @@ TEST (VeskSignalPathState, DefaultsAt44100DesignOneLowpassStage)
     auto signal = sine (512, 0.01, 0.5);
     rig.process (signal.left, signal.right);
     const auto& s = rig.state();
-    const auto& first = s.stages[0];
+    const auto& first = s.filter.stages[0];
 
     EXPECT_DOUBLE_EQ (first.cutoff, defaultCutoff);
     EXPECT_NEAR (first.cutoff, 0.0552765, 5e-8);
@@ -166,22 +166,22 @@ TEST (VeskSignalPathState, DefaultsAt44100DesignOneLowpassStage)
     expectSameCoefficients (first.working, first.target);
     for (size_t k = 1; k < 4; ++k)
     {
-        EXPECT_EQ (s.stages[k].cutoff, first.cutoff);
-        EXPECT_EQ (s.stages[k].q, first.q);
-        expectSameCoefficients (s.stages[k].working, first.working);
+        EXPECT_EQ (s.filter.stages[k].cutoff, first.cutoff);
+        EXPECT_EQ (s.filter.stages[k].q, first.q);
+        expectSameCoefficients (s.filter.stages[k].working, first.working);
     }
 
-    EXPECT_EQ (s.inputGainCur, 1.0);
-    EXPECT_EQ (s.outputGainCur, 10.0);
-    EXPECT_EQ (s.polesSquaredCur, 0.25);
-    EXPECT_EQ (s.mixCur, 1.0);
+    EXPECT_EQ (s.inputGain.current, 1.0);
+    EXPECT_EQ (s.outputGain.current, 10.0);
+    EXPECT_EQ (s.filter.polesSquared.current, 0.25);
+    EXPECT_EQ (s.mix.current, 1.0);
     EXPECT_DOUBLE_EQ (s.outputLowpass1.cutoff, 15500.0 / 44100.0);
     EXPECT_EQ (s.outputLowpass2.q, 0.935);
 
     // S = 4 P = 1 exactly runs stage 1 alone: stage 2 never ran.
     EXPECT_NE (first.zL1, 0.0);
-    EXPECT_EQ (s.stages[1].zL1, 0.0);
-    EXPECT_EQ (s.stages[1].zR2, 0.0);
+    EXPECT_EQ (s.filter.stages[1].zL1, 0.0);
+    EXPECT_EQ (s.filter.stages[1].zR2, 0.0);
 }
 
 TEST (VeskSignalPathState, ParameterCurves)
@@ -203,10 +203,10 @@ TEST (VeskSignalPathState, ParameterCurves)
         SCOPED_TRACE (row.name);
         VeskRig rig ({ { "input", row.input }, { "output", row.output }, { "poles", row.poles }, { "mix", row.mix } });
         rig.processConstant (8, 0.1f, 0.1f);
-        EXPECT_NEAR (rig.state().inputGainCur, row.inputGain, 1e-6 * row.inputGain);
-        EXPECT_NEAR (rig.state().outputGainCur, row.outputGain, 1e-6);
-        EXPECT_NEAR (rig.state().polesSquaredCur, row.polesSquared, 1e-7);
-        EXPECT_NEAR (rig.state().mixCur, row.mix, 1e-7);
+        EXPECT_NEAR (rig.state().inputGain.current, row.inputGain, 1e-6 * row.inputGain);
+        EXPECT_NEAR (rig.state().outputGain.current, row.outputGain, 1e-6);
+        EXPECT_NEAR (rig.state().filter.polesSquared.current, row.polesSquared, 1e-7);
+        EXPECT_NEAR (rig.state().mix.current, row.mix, 1e-7);
     }
 }
 
@@ -229,7 +229,7 @@ TEST (VeskSignalPathState, EachTypeAtTheTopOfItsRange)
         SCOPED_TRACE (row.name);
         VeskRig rig ({ { "filterType", (float) row.type }, { "frequency", 1.0f } });
         rig.processConstant (4, 0.1f, 0.1f);
-        const auto& first = rig.state().stages[0];
+        const auto& first = rig.state().filter.stages[0];
         EXPECT_NEAR (first.cutoff, row.cutoff, 5e-5);
         EXPECT_EQ (first.q, row.q);
         expectSameCoefficients (first.target, designDigitalBiquad (row.type, first.cutoff, row.q));
@@ -303,7 +303,7 @@ TEST (VeskSignalPathLevel, PoleSettingsAgainstTheLinearModel)
 
         // A stage runs only with a weight above 0; the rest keep their zero state.
         for (int k = 0; k < 4; ++k)
-            EXPECT_EQ (rig.state().stages[(size_t) k].zL1 != 0.0, k < row.stagesThatRun) << "stage " << k + 1;
+            EXPECT_EQ (rig.state().filter.stages[(size_t) k].zL1 != 0.0, k < row.stagesThatRun) << "stage " << k + 1;
     }
 }
 
@@ -351,7 +351,7 @@ TEST (VeskSignalPathSamples, ABlockOfOneSampleLandsOnEveryTarget)
         const auto [left, right] = rig.processConstant (1, 0.5f, 0.5f);
         EXPECT_FLOAT_EQ (left, firstSampleOutput (expected));
         EXPECT_FLOAT_EQ (right, firstSampleOutput (expected));
-        expectSameCoefficients (rig.state().stages[0].working, rig.state().stages[0].target);
+        expectSameCoefficients (rig.state().filter.stages[0].working, rig.state().filter.stages[0].target);
         // One xorshift32 step from seed 1, once per channel.
         EXPECT_EQ (rig.state().ditherSeedL, 270369u);
         EXPECT_EQ (rig.state().ditherSeedR, 270369u);
@@ -433,8 +433,8 @@ TEST (VeskSignalPathBypass, PassesBitForBitAndMovesOnlyTheFrequencyPair)
     }
 
     expectSameStateButFrequency (rig.state(), before);
-    EXPECT_EQ (rig.state().frequencyPrev, rig.raw ("frequency")); // two bypassed blocks: both hold it
-    EXPECT_EQ (rig.state().frequencyCur, rig.raw ("frequency"));
+    EXPECT_EQ (rig.state().frequency.previous, rig.raw ("frequency")); // two bypassed blocks: both hold it
+    EXPECT_EQ (rig.state().frequency.current, rig.raw ("frequency"));
 }
 
 TEST (VeskSignalPathBypass, AnEmptyBlockMovesOnlyTheFrequencyPair)
@@ -447,8 +447,8 @@ TEST (VeskSignalPathBypass, AnEmptyBlockMovesOnlyTheFrequencyPair)
     rig.processConstant (0, 0.0f, 0.0f);
 
     expectSameStateButFrequency (rig.state(), before);
-    EXPECT_EQ (rig.state().frequencyPrev, 0.5);
-    EXPECT_EQ (rig.state().frequencyCur, rig.raw ("frequency"));
+    EXPECT_EQ (rig.state().frequency.previous, 0.5);
+    EXPECT_EQ (rig.state().frequency.current, rig.raw ("frequency"));
 }
 
 TEST (VeskSignalPathBypass, ProcessingResumesFromTheHeldState)
@@ -561,7 +561,7 @@ TEST (VeskSignalPathFaults, AnUnusableSampleRateRunsAs44100)
         const auto output = renderInBlocks (rig, input, 512);
         EXPECT_TRUE (sameBits (output.left, expected.left));
         EXPECT_TRUE (sameBits (output.right, expected.right));
-        EXPECT_DOUBLE_EQ (rig.state().stages[0].cutoff, defaultCutoff);
+        EXPECT_DOUBLE_EQ (rig.state().filter.stages[0].cutoff, defaultCutoff);
         EXPECT_TRUE (stateIsFinite (rig.state()));
     }
 }
