@@ -196,12 +196,12 @@ namespace
 
         // Both filters often design at the same point (linked or equal LFOs, smoothing alone).
         const double x = f.lfoDepth > 0.0
-                           ? applyLfoDepth (k.frequency, f.lfoDepth, memos.lfoValue (lfoPhase, lfoValueAt))
+                           ? applyLfoDepth (k.frequency, f.lfoDepth, memos.lfoValue.get (lfoValueAt, lfoPhase))
                            : s.frequency;
 
         if (f.isEq)
             applyEqStageDesign (stages[0],
-                                toEqStageDesign (designEqSlotBiquad (f.eqSlot, memos.cutoffHz (x, mapCutoffHz), k.sampleRate)),
+                                toEqStageDesign (designEqSlotBiquad (f.eqSlot, memos.cutoffHz.get (mapCutoffHz, x), k.sampleRate)),
                                 trim);
         else
             computeFilterCoefficients (f.type, x, k.sampleRate, stages[0], trim);

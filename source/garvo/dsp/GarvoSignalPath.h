@@ -2,7 +2,7 @@
 
 #include "GarvoControls.h"
 #include "dsp/BiquadCascade.h"
-#include "dsp/LastResult.h"
+#include "dsp/RememberedResult.h"
 #include "dsp/OutputStage.h"
 #include "dsp/RampPair.h"
 
@@ -55,8 +55,8 @@ struct GarvoSignalPath
         cutoff in hertz at a control position. */
     struct DesignMemos
     {
-        LastResult lfoValue;
-        LastResult cutoffHz;
+        RememberedResult<double> lfoValue;
+        RememberedResult<double> cutoffHz;
     };
     DesignMemos designMemos {};
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RememberedResult.h"
+#include "dsp/RememberedResult.h"
 
 namespace jovra
 {

@@ -11,7 +11,9 @@ namespace jovra
     compared by their bits, not by value, so a hit hands back the very double a fresh call would
     return (-0 and +0 differ, every NaN is its own key); anything else computes afresh. A default
     one holds nothing, so a record that is reset to its initial value recomputes on first use.
-    Plain values only: it lives in the audio state that owns it and costs a compare per hit. */
+    Plain values only: it lives in the audio state that owns it and costs a compare per hit. Its
+    flag is a whole word, so a record of doubles has no padding bytes and two signal-path states
+    compare exactly byte for byte. */
 template <typename Result, size_t numArguments = 1>
 class RememberedResult
 {
@@ -26,7 +28,7 @@ public:
         {
             result = compute (arguments...);
             heldKey = key;
-            held = true;
+            held = 1;
         }
 
         return result;
@@ -49,7 +51,7 @@ private:
     }
 
     std::array<std::uint64_t, numArguments> heldKey {};
-    bool held = false;
+    std::uint64_t held = 0; // 0 or 1
     Result result {};
 };
 
