@@ -98,11 +98,12 @@ inline bool sameState (const jovra::GarvoSignalPath& a, const jovra::GarvoSignal
 {
     static_assert (std::is_trivially_copyable_v<jovra::GarvoSignalPath>);
     // The members add up to the whole: no record of the state carries padding bytes.
-    using jovra::GarvoFilter, jovra::GarvoSignalPath, jovra::OutputLowpass, jovra::RampPair;
+    using jovra::GarvoFilter, jovra::GarvoSignalPath, jovra::OutputChain, jovra::OutputLowpass, jovra::RampPair;
     static_assert (sizeof (RampPair) == 2 * sizeof (double));
+    static_assert (sizeof (OutputChain) == 2 * sizeof (OutputLowpass) + 2 * sizeof (double));
     static_assert (sizeof (GarvoFilter) == sizeof (jovra::BiquadStages) + 2 * sizeof (RampPair));
     static_assert (sizeof (GarvoSignalPath)
-                   == 2 * sizeof (GarvoFilter) + 2 * sizeof (OutputLowpass) + 2 * sizeof (double) + 5 * sizeof (RampPair)
+                   == 2 * sizeof (GarvoFilter) + sizeof (OutputChain) + 5 * sizeof (RampPair)
                           + 3 * sizeof (double) + 2 * sizeof (std::uint32_t) + sizeof (GarvoSignalPath::DesignMemos));
     return std::memcmp (&a, &b, sizeof (a)) == 0;
 }

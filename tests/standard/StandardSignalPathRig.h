@@ -144,10 +144,10 @@ inline std::vector<double> stateValues (const jovra::StandardSignalPath& s)
         addStage (st);
     for (const auto& st : s.filterB.sections.stages)
         addStage (st);
-    addLowpass (s.outputLowpass1);
-    addLowpass (s.outputLowpass2);
+    addLowpass (s.output.lowpass1);
+    addLowpass (s.output.lowpass2);
     const auto addRamp = [&] (const jovra::RampPair& r) { add ({ r.previous, r.current }); };
-    add ({ s.dcStateL, s.dcStateR });
+    add ({ s.output.dcStateL, s.output.dcStateR });
     for (const auto* r : { &s.inputGain, &s.outputGain, &s.mix })
         addRamp (*r);
     for (const auto* f : { &s.filterA, &s.filterB })

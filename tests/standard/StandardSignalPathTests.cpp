@@ -304,8 +304,8 @@ TEST (StandardSignalPath, BothFiltersOffPassTheGuardedInputThroughTheDither)
 
     // No output chain, no design, no compensation probe; the follower and the LFO keep running.
     const auto& s = rig.state();
-    EXPECT_EQ (s.dcStateL, 0.0);
-    EXPECT_EQ (s.outputLowpass1.zL1, 0.0);
+    EXPECT_EQ (s.output.dcStateL, 0.0);
+    EXPECT_EQ (s.output.lowpass1.zL1, 0.0);
     EXPECT_EQ (s.filterA.sections.stages[0].target.b0, 0.0);
     EXPECT_EQ (s.filterA.compensationGain.current, 1.0);
     EXPECT_GT (s.follower.envelope, 0.0);

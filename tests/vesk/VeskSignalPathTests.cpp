@@ -57,10 +57,10 @@ namespace
     {
         for (const auto& stage : s.filter.stages)
             expectZeroStage (stage);
-        expectZeroLowpass (s.outputLowpass1);
-        expectZeroLowpass (s.outputLowpass2);
-        EXPECT_EQ (s.dcStateL, 0.0);
-        EXPECT_EQ (s.dcStateR, 0.0);
+        expectZeroLowpass (s.output.lowpass1);
+        expectZeroLowpass (s.output.lowpass2);
+        EXPECT_EQ (s.output.dcStateL, 0.0);
+        EXPECT_EQ (s.output.dcStateR, 0.0);
         for (const double v : { s.inputGain.previous, s.inputGain.current, s.outputGain.previous, s.outputGain.current,
                                 s.filter.polesSquared.previous, s.filter.polesSquared.current, s.mix.previous, s.mix.current })
             EXPECT_EQ (v, 0.0);
@@ -89,10 +89,10 @@ namespace
     {
         for (size_t k = 0; k < a.filter.stages.size(); ++k)
             EXPECT_TRUE (sameStage (a.filter.stages[k], b.filter.stages[k])) << "stage " << k + 1;
-        EXPECT_TRUE (sameLowpass (a.outputLowpass1, b.outputLowpass1));
-        EXPECT_TRUE (sameLowpass (a.outputLowpass2, b.outputLowpass2));
-        EXPECT_EQ (a.dcStateL, b.dcStateL);
-        EXPECT_EQ (a.dcStateR, b.dcStateR);
+        EXPECT_TRUE (sameLowpass (a.output.lowpass1, b.output.lowpass1));
+        EXPECT_TRUE (sameLowpass (a.output.lowpass2, b.output.lowpass2));
+        EXPECT_EQ (a.output.dcStateL, b.output.dcStateL);
+        EXPECT_EQ (a.output.dcStateR, b.output.dcStateR);
         EXPECT_EQ (a.inputGain.previous, b.inputGain.previous);
         EXPECT_EQ (a.inputGain.current, b.inputGain.current);
         EXPECT_EQ (a.outputGain.previous, b.outputGain.previous);
@@ -107,11 +107,11 @@ namespace
 
     bool stateIsFinite (const VeskSignalPath& s)
     {
-        bool finite = std::isfinite (s.dcStateL) && std::isfinite (s.dcStateR);
+        bool finite = std::isfinite (s.output.dcStateL) && std::isfinite (s.output.dcStateR);
         for (const auto& st : s.filter.stages)
             finite = finite && std::isfinite (st.zL1) && std::isfinite (st.zL2) && std::isfinite (st.zR1)
                      && std::isfinite (st.zR2);
-        for (const auto* lp : { &s.outputLowpass1, &s.outputLowpass2 })
+        for (const auto* lp : { &s.output.lowpass1, &s.output.lowpass2 })
             finite = finite && std::isfinite (lp->zL1) && std::isfinite (lp->zL2) && std::isfinite (lp->zR1)
                      && std::isfinite (lp->zR2);
         return finite;
@@ -175,8 +175,8 @@ TEST (VeskSignalPathState, DefaultsAt44100DesignOneLowpassStage)
     EXPECT_EQ (s.outputGain.current, 10.0);
     EXPECT_EQ (s.filter.polesSquared.current, 0.25);
     EXPECT_EQ (s.mix.current, 1.0);
-    EXPECT_DOUBLE_EQ (s.outputLowpass1.cutoff, 15500.0 / 44100.0);
-    EXPECT_EQ (s.outputLowpass2.q, 0.935);
+    EXPECT_DOUBLE_EQ (s.output.lowpass1.cutoff, 15500.0 / 44100.0);
+    EXPECT_EQ (s.output.lowpass2.q, 0.935);
 
     // S = 4 P = 1 exactly runs stage 1 alone: stage 2 never ran.
     EXPECT_NE (first.zL1, 0.0);

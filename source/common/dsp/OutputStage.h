@@ -42,6 +42,29 @@ inline double saturate (double y) noexcept
 void processOutputStage (double dcCoefficient, double& left, double& right, double outputGain,
                          double& dcStateL, double& dcStateR, OutputLowpass& lp1, OutputLowpass& lp2) noexcept;
 
+/** The output chain's state: its two lowpasses and the DC trackers of both channels. */
+struct OutputChain
+{
+    OutputLowpass lowpass1 {};
+    OutputLowpass lowpass2 {};
+    double dcStateL = 0.0, dcStateR = 0.0;
+};
+
+/** Designs both lowpasses for the rate; the states carry on. */
+inline void designOutputChain (OutputChain& chain, double sampleRate) noexcept
+{
+    designOutputLowpass (chain.lowpass1, sampleRate);
+    designOutputLowpass (chain.lowpass2, sampleRate);
+}
+
+/** The output stage on one stereo sample with the chain's own state. */
+inline void processOutputStage (double dcCoefficient, double& left, double& right, double outputGain,
+                                OutputChain& chain) noexcept
+{
+    processOutputStage (dcCoefficient, left, right, outputGain, chain.dcStateL, chain.dcStateR, chain.lowpass1,
+                        chain.lowpass2);
+}
+
 /** The dry blends after the output chain (pole blend, mix): wetShare below 1 mixes the dry
     sample back in, anything else leaves the wet sample as it is. */
 inline double blendWithDry (double dry, double wet, double wetShare) noexcept

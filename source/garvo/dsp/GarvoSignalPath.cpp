@@ -128,8 +128,7 @@ namespace
 
         const double fs = k.sampleRate;
         k.dcCoefficient = dcCoefficient (fs);
-        designOutputLowpass (p.outputLowpass1, fs);
-        designOutputLowpass (p.outputLowpass2, fs);
+        designOutputChain (p.output, fs);
 
         k.incrementA = lfoRateHz (c.lfoASpeed, isOn (c.lfoASync), playHead) / fs;
         k.incrementB = (k.link ? lfoRateHz (c.lfoASpeed, isOn (c.lfoASync), playHead)
@@ -305,8 +304,7 @@ namespace
         const double dryL = chunk.dryLeft[j], dryR = chunk.dryRight[j];
         double yL = chunk.left[j], yR = chunk.right[j];
         const double w = rampWeight (i, numSamples);
-        processOutputStage (k.dcCoefficient, yL, yR, p.outputGain.at (w), p.dcStateL, p.dcStateR, p.outputLowpass1,
-                            p.outputLowpass2);
+        processOutputStage (k.dcCoefficient, yL, yR, p.outputGain.at (w), p.output);
 
         yL = blendWithDry (dryL, yL, chunk.poleBlend[j]);
         yR = blendWithDry (dryR, yR, chunk.poleBlend[j]);

@@ -40,9 +40,7 @@ struct GarvoSignalPath
 {
     GarvoFilter filterA {};
     GarvoFilter filterB {};
-    OutputLowpass outputLowpass1 {};
-    OutputLowpass outputLowpass2 {};
-    double dcStateL = 0.0, dcStateR = 0.0;
+    OutputChain output {};
     RampPair inputGain {};
     RampPair outputGain {};
     RampPair mix {};

@@ -213,8 +213,7 @@ namespace
 
         const double driveBaseNew = driveBase (p.filterA, p.filterB, cutoffNew);
         b.dcCoefficient = dcCoefficient (b.fs);
-        designOutputLowpass (p.outputLowpass1, b.fs);
-        designOutputLowpass (p.outputLowpass2, b.fs);
+        designOutputChain (p.output, b.fs);
 
         const auto& a = p.filterA.block;
         const auto& bb = p.filterB.block;
@@ -276,8 +275,7 @@ namespace
         double yL = routed.left, yR = routed.right;
 
         if (b.anyFilter)
-            processOutputStage (b.dcCoefficient, yL, yR, p.outputGain.at (w), p.dcStateL, p.dcStateR,
-                                p.outputLowpass1, p.outputLowpass2);
+            processOutputStage (b.dcCoefficient, yL, yR, p.outputGain.at (w), p.output);
 
         if (routed.applyFinalBlend)
         {

@@ -64,9 +64,7 @@ struct StandardSignalPath
     StandardFilter filterA {};
     StandardFilter filterB {};
     std::array<AnalogStage, 2> morphDrive {}; // left, right
-    OutputLowpass outputLowpass1 {};
-    OutputLowpass outputLowpass2 {};
-    double dcStateL = 0.0, dcStateR = 0.0;
+    OutputChain output {};
     RampPair inputGain {};
     RampPair outputGain {};
     RampPair mix {};

@@ -66,8 +66,7 @@ namespace
         p.outputGain.shift (outputGainFor (c.output, false));
         p.filter.polesSquared.shift (squared (c.poles));
 
-        designOutputLowpass (p.outputLowpass1, b.sampleRate);
-        designOutputLowpass (p.outputLowpass2, b.sampleRate);
+        designOutputChain (p.output, b.sampleRate);
         b.dcCoefficient = dcCoefficient (b.sampleRate);
         b.drive.previous = driveGain (previousCutoff);
         b.drive.current = driveGain (first.cutoff);
@@ -139,8 +138,7 @@ void VeskSignalPath::process (float* left, float* right, int numSamples, const V
         double yL = driveStep (dryL, *this, b, s);
         double yR = driveStep (dryR, *this, b, s);
         filterStep (yL, yR, filter, b, s);
-        processOutputStage (b.dcCoefficient, yL, yR, outputGain.at (s.weight), dcStateL, dcStateR, outputLowpass1,
-                            outputLowpass2);
+        processOutputStage (b.dcCoefficient, yL, yR, outputGain.at (s.weight), output);
 
         const double poleShare = 4.0 * s.polesSquared;
         const double mixNow = mix.at (s.weight);

@@ -30,9 +30,7 @@ struct VeskFilter
 struct VeskSignalPath
 {
     VeskFilter filter {};
-    OutputLowpass outputLowpass1 {};
-    OutputLowpass outputLowpass2 {};
-    double dcStateL = 0.0, dcStateR = 0.0;
+    OutputChain output {};
     RampPair inputGain {};
     RampPair outputGain {};
     RampPair mix {};
