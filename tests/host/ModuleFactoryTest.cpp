@@ -8,7 +8,10 @@
 #include <dlfcn.h>
 
 #include <array>
+#include <atomic>
 #include <cstring>
+#include <thread>
+#include <vector>
 
 // Each bundle's module as a host without JUCE meets it: dlopen the library inside the bundle,
 // ModuleEntry, GetPluginFactory, and the factory's classes.
@@ -381,6 +384,47 @@ TEST_P (ModuleFactory, AFactoryReleasedToTheEndIsMadeAfresh)
     PClassInfo info;
     ASSERT_EQ (module.factory->getClassInfo (2, &info), kResultOk);
     EXPECT_STREQ (info.category, "Plugin Compatibility Class");
+}
+
+TEST_P (ModuleFactory, ThreadsTakingAndDroppingTheFactoryAtOnceLeaveItWhole)
+{
+    // Hosts scan from several threads. Let go of this test's references first, where nothing else
+    // in the process holds the factory, so that the threads' last releases race their new calls.
+    factory->release();
+    factory = nullptr;
+    const bool alone = module.references() == 1;
+    if (alone)
+    {
+        module.factory->release();
+        module.factory = nullptr;
+    }
+
+    std::atomic<int> wrong { 0 };
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t)
+        threads.emplace_back ([this, &wrong]
+        {
+            for (int i = 0; i < 300; ++i)
+            {
+                auto* taken = module.getFactory();
+                if (taken == nullptr || taken->countClasses() != 3)
+                    ++wrong;
+                if (taken != nullptr)
+                    taken->release();
+            }
+        });
+    for (auto& thread : threads)
+        thread.join();
+    EXPECT_EQ (wrong.load(), 0);
+
+    if (alone)
+        module.factory = module.getFactory();
+    ASSERT_NE (module.factory, nullptr);
+    if (alone)
+    {
+        EXPECT_EQ (module.references(), 1u);
+    }
+    EXPECT_EQ (module.factory->countClasses(), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P (Bundles, ModuleFactory, testing::ValuesIn (host::builtEditions()),

@@ -20,6 +20,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <type_traits>
 
@@ -102,16 +103,22 @@ private:
 class CompatibilityAddingFactory final : public IPluginFactory3
 {
 public:
-    /** Stands in front of the factory JUCE's entry function returned, taking over that reference. */
-    IPluginFactory* adopt (IPluginFactory* juceFactory)
+    /** Stands in front of the factory that JUCE's entry function returns, taking over that
+        reference. Serialised with the last release: JUCE makes its factory without a guard, so two
+        hosts' threads could otherwise make two, and a last release racing a new call could clear
+        the pointer to the new one. */
+    template <typename MakeJuceFactory>
+    IPluginFactory* adopt (MakeJuceFactory&& makeJuceFactory)
     {
+        const std::lock_guard<std::mutex> lock (lifetime);
+        auto* juceFactory = makeJuceFactory();
         void* asFactory3 = nullptr;
         if (juceFactory == nullptr
             || juceFactory->queryInterface (INLINE_UID_OF (IPluginFactory3), &asFactory3) != kResultOk)
             return juceFactory;
 
         juceFactory->release();
-        juce = static_cast<IPluginFactory3*> (asFactory3);
+        juce.store (static_cast<IPluginFactory3*> (asFactory3), std::memory_order_release);
         return this;
     }
 
@@ -131,34 +138,35 @@ public:
         return kNoInterface;
     }
 
-    uint32 PLUGIN_API addRef() override { return juce->addRef(); }
+    uint32 PLUGIN_API addRef() override { return juceFactory()->addRef(); }
 
     uint32 PLUGIN_API release() override
     {
         // On the last release JUCE deletes its factory; the next GetPluginFactory makes a new one.
-        const auto remaining = juce->release();
+        const std::lock_guard<std::mutex> lock (lifetime);
+        const auto remaining = juceFactory()->release();
         if (remaining == 0)
-            juce = nullptr;
+            juce.store (nullptr, std::memory_order_release);
         return remaining;
     }
 
-    tresult PLUGIN_API getFactoryInfo (PFactoryInfo* info) override { return juce->getFactoryInfo (info); }
+    tresult PLUGIN_API getFactoryInfo (PFactoryInfo* info) override { return juceFactory()->getFactoryInfo (info); }
 
-    int32 PLUGIN_API countClasses() override { return juce->countClasses() + 1; }
+    int32 PLUGIN_API countClasses() override { return juceFactory()->countClasses() + 1; }
 
     tresult PLUGIN_API getClassInfo (int32 index, PClassInfo* info) override
     {
-        return classInfo (index, info, [this] (int32 i, PClassInfo* out) { return juce->getClassInfo (i, out); });
+        return classInfo (index, info, [this] (int32 i, PClassInfo* out) { return juceFactory()->getClassInfo (i, out); });
     }
 
     tresult PLUGIN_API getClassInfo2 (int32 index, PClassInfo2* info) override
     {
-        return classInfo (index, info, [this] (int32 i, PClassInfo2* out) { return juce->getClassInfo2 (i, out); });
+        return classInfo (index, info, [this] (int32 i, PClassInfo2* out) { return juceFactory()->getClassInfo2 (i, out); });
     }
 
     tresult PLUGIN_API getClassInfoUnicode (int32 index, PClassInfoW* info) override
     {
-        return classInfo (index, info, [this] (int32 i, PClassInfoW* out) { return juce->getClassInfoUnicode (i, out); });
+        return classInfo (index, info, [this] (int32 i, PClassInfoW* out) { return juceFactory()->getClassInfoUnicode (i, out); });
     }
 
     tresult PLUGIN_API createInstance (FIDString classId, FIDString interfaceId, void** obj) override
@@ -172,7 +180,7 @@ public:
         }
 
         if (! sameId (classId, compatibilityClassId))
-            return juce->createInstance (classId, interfaceId, obj);
+            return juceFactory()->createInstance (classId, interfaceId, obj);
 
         *obj = nullptr;
         PClassInfo audioModule;
@@ -186,7 +194,7 @@ public:
         return kResultOk;
     }
 
-    tresult PLUGIN_API setHostContext (FUnknown* context) override { return juce->setHostContext (context); }
+    tresult PLUGIN_API setHostContext (FUnknown* context) override { return juceFactory()->setHostContext (context); }
 
 private:
     // The compatibility class follows JUCE's; any other index is refused here, as JUCE does not
@@ -194,7 +202,7 @@ private:
     template <typename Info, typename JuceGetter>
     tresult classInfo (int32 index, Info* info, JuceGetter getFromJuce)
     {
-        const auto juceClasses = juce->countClasses();
+        const auto juceClasses = juceFactory()->countClasses();
         if (info == nullptr || index < 0 || index > juceClasses)
             return kInvalidArgument;
         if (index < juceClasses)
@@ -228,8 +236,8 @@ private:
     /** JUCE's audio module class: its index (-1 if there is none) and its information. */
     int32 findAudioModuleClass (PClassInfo& info)
     {
-        for (int32 i = 0; i < juce->countClasses(); ++i)
-            if (juce->getClassInfo (i, &info) == kResultOk && std::strcmp (info.category, kVstAudioEffectClass) == 0)
+        for (int32 i = 0; i < juceFactory()->countClasses(); ++i)
+            if (juceFactory()->getClassInfo (i, &info) == kResultOk && std::strcmp (info.category, kVstAudioEffectClass) == 0)
                 return i;
         return -1;
     }
@@ -241,7 +249,10 @@ private:
         return std::string (R"([{"New": ")") + hex + R"(", "Old": []}])";
     }
 
-    IPluginFactory3* juce = nullptr;
+    IPluginFactory3* juceFactory() const noexcept { return juce.load (std::memory_order_acquire); }
+
+    std::atomic<IPluginFactory3*> juce { nullptr };
+    std::mutex lifetime;
 };
 
 } // namespace
@@ -250,5 +261,5 @@ private:
 extern "C" SMTG_EXPORT_SYMBOL Steinberg::IPluginFactory* PLUGIN_API GetPluginFactory()
 {
     static jovra::vst3::CompatibilityAddingFactory factory;
-    return factory.adopt (JuceGetPluginFactory());
+    return factory.adopt ([] { return JuceGetPluginFactory(); });
 }
