@@ -49,6 +49,8 @@ function(jovra_add_edition name)
 
     list(TRANSFORM ED_RESOURCES PREPEND "${PROJECT_SOURCE_DIR}/")
     juce_add_binary_data(${name}_Resources NAMESPACE BinaryData HEADER_NAME BinaryData.h SOURCES ${ED_RESOURCES})
+    # Like the rest of the edition's code, the embedded data is the module's own business.
+    set_target_properties(${name}_Resources PROPERTIES CXX_VISIBILITY_PRESET hidden)
     target_link_libraries(${name} PRIVATE ${name}_Resources)
     target_include_directories(${name} PUBLIC
         "$<TARGET_PROPERTY:${name}_Resources,INTERFACE_INCLUDE_DIRECTORIES>")
@@ -70,6 +72,11 @@ endfunction()
 # exported GetPluginFactory is ours (source/common/vst3): JUCE's wrapper is compiled with its entry
 # function renamed, and ours wraps the factory that function returns, adding the compatibility
 # class hosts look for. Only the VST3 client's translation unit is renamed; other formats are not.
+#
+# A module is a guest in the host's process, beside other modules, other editions of this one
+# among them. On Linux it exports its three entry points and nothing else (Vst3ModuleExports.map):
+# every other symbol is local, so a module loaded earlier with RTLD_GLOBAL cannot stand in for
+# this one's code, nor this one's for theirs. Windows and macOS keep the exports JUCE marks.
 function(jovra_add_vst3_entry_point target)
     if(NOT TARGET ${target})
         return()
@@ -79,6 +86,12 @@ function(jovra_add_vst3_entry_point target)
         TARGET_DIRECTORY ${target}
         PROPERTIES COMPILE_DEFINITIONS GetPluginFactory=JuceGetPluginFactory)
     target_sources(${target} PRIVATE "${PROJECT_SOURCE_DIR}/source/common/vst3/Vst3PluginFactory.cpp")
+
+    if(UNIX AND NOT APPLE)
+        set(exports "${PROJECT_SOURCE_DIR}/cmake/Vst3ModuleExports.map")
+        target_link_options(${target} PRIVATE "LINKER:--version-script=${exports}")
+        set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${exports}")
+    endif()
 endfunction()
 
 # Writes <header> defining <macro> as a C string literal that holds <text> byte for byte. Every

@@ -10,6 +10,8 @@ struct Edition
 {
     const char* name;
     const char* bundlePath;
+    const char* pluginCode; // the four characters that the VST3 class identifiers embed
+    const char* variantId;  // what its saved state names it
 };
 
 inline void PrintTo (const Edition& e, std::ostream* os) { *os << e.name; }
@@ -19,16 +21,36 @@ inline const std::vector<Edition>& builtEditions()
 {
     static const std::vector<Edition> editions {
 #ifdef JOVRA_BUNDLE_JovraGarvo2
-        { "JovraGarvo2", JOVRA_BUNDLE_JovraGarvo2 },
+        { "JovraGarvo2", JOVRA_BUNDLE_JovraGarvo2, "JV2G", "garvo" },
 #endif
 #ifdef JOVRA_BUNDLE_Jovra2
-        { "Jovra2", JOVRA_BUNDLE_Jovra2 },
+        { "Jovra2", JOVRA_BUNDLE_Jovra2, "VA21", "main" },
 #endif
 #ifdef JOVRA_BUNDLE_JovraVesk2
-        { "JovraVesk2", JOVRA_BUNDLE_JovraVesk2 },
+        { "JovraVesk2", JOVRA_BUNDLE_JovraVesk2, "JV2V", "vesk" },
 #endif
     };
     return editions;
+}
+
+/** The built edition of this name; the test fails when there is none. */
+inline const Edition* editionNamed (const juce::String& name)
+{
+    for (const auto& e : builtEditions())
+        if (name == e.name)
+            return &e;
+    ADD_FAILURE() << name << " is not built in this tree";
+    return nullptr;
+}
+
+/** The module library inside a bundle (Contents/<architecture>/<name>.so), or a file that does
+    not exist when there is not exactly one. */
+inline juce::File moduleLibraryOf (const Edition& edition)
+{
+    const auto libraries = juce::File (edition.bundlePath)
+                               .getChildFile ("Contents")
+                               .findChildFiles (juce::File::findFiles, true, juce::String (edition.name) + ".so");
+    return libraries.size() == 1 ? libraries[0] : juce::File (edition.bundlePath).getChildFile ("no-single-module-library");
 }
 
 /** Finds the plug-in type in a bundle the way a host scans it. */

@@ -1,4 +1,6 @@
+#include "ByteSink.h"
 #include "HostedPlugin.h"
+#include "Vst3ClassIds.h"
 
 #include <pluginterfaces/base/ibstream.h>
 #include <pluginterfaces/base/ipluginbase.h>
@@ -32,36 +34,12 @@ using namespace Steinberg;
 
 const TUID pluginCompatibilityIid = INLINE_UID (0x4AFD4B6A, 0x35D7C240, 0xA5C31414, 0xFB7D15E6);
 
-using ClassId = std::array<uint8, 16>;
-
-// JUCE's scheme on Linux: two words, then the manufacturer and plug-in codes, all big-endian.
-ClassId classIdOf (uint32 first, uint32 second, const char* manufacturerCode, const char* pluginCode)
-{
-    ClassId id {};
-    for (int i = 0; i < 4; ++i)
-    {
-        id[(size_t) i] = (uint8) (first >> (24 - 8 * i));
-        id[(size_t) i + 4] = (uint8) (second >> (24 - 8 * i));
-        id[(size_t) i + 8] = (uint8) manufacturerCode[i];
-        id[(size_t) i + 12] = (uint8) pluginCode[i];
-    }
-    return id;
-}
-
-ClassId classIdOf (const TUID tuid)
-{
-    ClassId id {};
-    std::memcpy (id.data(), tuid, id.size());
-    return id;
-}
-
-std::string upperHex (const ClassId& id)
-{
-    std::string text;
-    for (auto byte : id)
-        text += juce::String::toHexString ((int) byte).paddedLeft ('0', 2).toUpperCase().toStdString();
-    return text;
-}
+using host::audioModuleId;
+using host::ClassId;
+using host::classIdOf;
+using host::compatibilityId;
+using host::controllerId;
+using host::upperHex;
 
 /** The Unicode class information in the 8-bit form, so that both are checked alike. */
 PClassInfo2 narrowed (const PClassInfoW& wide)
@@ -82,53 +60,7 @@ PClassInfo2 narrowed (const PClassInfoW& wide)
     return info;
 }
 
-const char* pluginCodeOf (const host::Edition& e)
-{
-    const juce::String name (e.name);
-    if (name == "JovraGarvo2") return "JV2G";
-    if (name == "Jovra2") return "VA21";
-    if (name == "JovraVesk2") return "JV2V";
-    return "????";
-}
-
-ClassId audioModuleId (const host::Edition& e) { return classIdOf (0xABCDEF01, 0x9182FAEB, "Jvra", pluginCodeOf (e)); }
-ClassId controllerId (const host::Edition& e) { return classIdOf (0xABCDEF01, 0x1234ABCD, "Jvra", pluginCodeOf (e)); }
-ClassId compatibilityId (const host::Edition& e) { return classIdOf (0xABCDEF01, 0xC0DEF00D, "Jvra", pluginCodeOf (e)); }
-
-/** An IBStream that keeps what is written to it. */
-class ByteSink final : public IBStream
-{
-public:
-    tresult PLUGIN_API queryInterface (const TUID, void** obj) override
-    {
-        *obj = nullptr;
-        return kNoInterface;
-    }
-    uint32 PLUGIN_API addRef() override { return 1; }
-    uint32 PLUGIN_API release() override { return 1; }
-
-    tresult PLUGIN_API read (void*, int32, int32* numBytesRead) override
-    {
-        if (numBytesRead != nullptr)
-            *numBytesRead = 0;
-        return kResultFalse;
-    }
-    tresult PLUGIN_API write (void* buffer, int32 numBytes, int32* numBytesWritten) override
-    {
-        bytes.append (static_cast<const char*> (buffer), (size_t) numBytes);
-        if (numBytesWritten != nullptr)
-            *numBytesWritten = numBytes;
-        return kResultOk;
-    }
-    tresult PLUGIN_API seek (int64, int32, int64*) override { return kResultFalse; }
-    tresult PLUGIN_API tell (int64* pos) override
-    {
-        *pos = (int64) bytes.size();
-        return kResultOk;
-    }
-
-    std::string bytes;
-};
+using host::ByteSink;
 
 /** The module library of a bundle, opened and entered as a host does, with one factory reference. */
 class OpenedModule
@@ -136,12 +68,7 @@ class OpenedModule
 public:
     explicit OpenedModule (const host::Edition& edition)
     {
-        const auto libraries = juce::File (edition.bundlePath)
-                                   .getChildFile ("Contents")
-                                   .findChildFiles (juce::File::findFiles, true, juce::String (edition.name) + ".so");
-        if (libraries.size() != 1)
-            return;
-        handle = dlopen (libraries[0].getFullPathName().toRawUTF8(), RTLD_NOW | RTLD_LOCAL);
+        handle = dlopen (host::moduleLibraryOf (edition).getFullPathName().toRawUTF8(), RTLD_NOW | RTLD_LOCAL);
         if (handle == nullptr)
             return;
         exitModule = reinterpret_cast<bool (*)()> (dlsym (handle, "ModuleExit"));
@@ -283,7 +210,7 @@ TEST_P (ModuleFactory, PublishesJucesTwoClassesThenTheCompatibilityClass)
     }
 }
 
-TEST_P (ModuleFactory, CompatibilityObjectNamesTheAudioModuleAsReplacingNothing)
+TEST_P (ModuleFactory, CompatibilityObjectReportsThatNothingIsReplaced)
 {
     const auto id = compatibilityId (GetParam());
     FUnknown* object = nullptr;
@@ -296,24 +223,21 @@ TEST_P (ModuleFactory, CompatibilityObjectNamesTheAudioModuleAsReplacingNothing)
     EXPECT_EQ (compatibility->getCompatibilityJSON (nullptr), kInvalidArgument);
     EXPECT_EQ (compatibility->release(), 0u);
 
+    // An entry would say which old classes a new one replaces, and the SDK's reader refuses an
+    // entry without an old class; these plug-ins replace none, so the list is empty.
+    EXPECT_EQ (sink.bytes, "[]");
     const auto text = juce::String::fromUTF8 (sink.bytes.data(), (int) sink.bytes.size());
     juce::var json;
     ASSERT_TRUE (juce::JSON::parse (text, json).wasOk()) << text;
     ASSERT_TRUE (json.isArray()) << text;
-    ASSERT_EQ (json.size(), 1) << text;
-    const auto& entry = json[0];
-    ASSERT_TRUE (entry.isObject()) << text;
-    EXPECT_EQ (entry["New"].toString(), juce::String (upperHex (audioModuleId (GetParam())))) << text;
-    ASSERT_TRUE (entry["Old"].isArray()) << text;
-    EXPECT_EQ (entry["Old"].size(), 0) << text;
-    EXPECT_EQ (entry.getDynamicObject()->getProperties().size(), 2) << text;
+    EXPECT_EQ (json.size(), 0) << text;
 }
 
 TEST_P (ModuleFactory, WrongClassOrInterfaceGivesNoObject)
 {
     const auto compatibility = compatibilityId (GetParam());
     const auto audioModule = audioModuleId (GetParam());
-    const auto unknownClass = classIdOf (0xABCDEF01, 0x00000000, "Jvra", pluginCodeOf (GetParam()));
+    const auto unknownClass = classIdOf (0xABCDEF01, 0x00000000, "Jvra", GetParam().pluginCode);
     struct Case
     {
         const char* name;

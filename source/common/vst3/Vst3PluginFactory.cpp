@@ -3,6 +3,11 @@
 // which earlier plug-ins this one replaces (none). JUCE's entry function is compiled under the name
 // JuceGetPluginFactory (cmake/JovraEdition.cmake); the factory here stands in front of JUCE's,
 // forwards every call about JUCE's classes to it unchanged, and appends the compatibility class.
+//
+// JuceGetPluginFactory is hidden: the call below binds to this module's own JUCE factory and the
+// name stays out of the module's exports. Otherwise a host that had loaded another edition with
+// RTLD_GLOBAL would resolve it to that edition's factory, and this bundle would answer as the other
+// plug-in.
 
 // The SDK's headers are not written for our warning level.
 #if defined(__GNUC__)
@@ -21,10 +26,13 @@
 #include <initializer_list>
 #include <memory>
 #include <mutex>
-#include <string>
 #include <type_traits>
 
+#if defined(__ELF__)
+extern "C" __attribute__ ((visibility ("hidden"))) Steinberg::IPluginFactory* PLUGIN_API JuceGetPluginFactory();
+#else
 extern "C" Steinberg::IPluginFactory* PLUGIN_API JuceGetPluginFactory();
+#endif
 
 namespace Steinberg
 {
@@ -55,12 +63,12 @@ const TUID compatibilityClassId = INLINE_UID (0xABCDEF01, 0xC0DEF00D,
 
 bool sameId (const void* a, const void* b) { return FUnknownPrivate::iidEqual (a, b); }
 
-/** The compatibility report: a COM object that deletes itself on its last release. */
+/** The compatibility report: a COM object that deletes itself on its last release. Its list is
+    empty, as these plug-ins replace no earlier ones; an entry would need at least one old class
+    identifier, which the SDK's reader of the report insists on. */
 class CompatibilityReport final : public IPluginCompatibility
 {
 public:
-    explicit CompatibilityReport (std::string jsonText) : json (std::move (jsonText)) {}
-
     tresult PLUGIN_API queryInterface (const TUID interfaceId, void** obj) override
     {
         if (sameId (interfaceId, pluginCompatibilityIid) || sameId (interfaceId, INLINE_UID_OF (FUnknown)))
@@ -87,15 +95,15 @@ public:
     {
         if (stream == nullptr)
             return kInvalidArgument;
-        const auto size = static_cast<int32> (json.size());
+        static constexpr char json[] = "[]";
+        constexpr auto size = static_cast<int32> (sizeof (json) - 1);
         int32 written = 0;
-        const auto result = stream->write (const_cast<char*> (json.data()), size, &written);
+        const auto result = stream->write (const_cast<char*> (json), size, &written);
         return result == kResultOk && written == size ? kResultOk : kResultFalse;
     }
 
 private:
     std::atomic<uint32> refCount { 0 };
-    const std::string json;
 };
 
 /** JUCE's factory with the compatibility class appended. Its reference count is JUCE's: the host
@@ -183,11 +191,7 @@ public:
             return juceFactory()->createInstance (classId, interfaceId, obj);
 
         *obj = nullptr;
-        PClassInfo audioModule;
-        if (findAudioModuleClass (audioModule) < 0)
-            return kNoInterface;
-
-        auto report = std::make_unique<CompatibilityReport> (compatibilityJson (audioModule.cid));
+        auto report = std::make_unique<CompatibilityReport>();
         if (report->queryInterface (interfaceId, obj) != kResultOk)
             return kNoInterface;
         report.release(); // now owned by the reference just handed out
@@ -240,13 +244,6 @@ private:
             if (juceFactory()->getClassInfo (i, &info) == kResultOk && std::strcmp (info.category, kVstAudioEffectClass) == 0)
                 return i;
         return -1;
-    }
-
-    static std::string compatibilityJson (const TUID audioModuleClass)
-    {
-        char8 hex[33] {};
-        FUID::fromTUID (audioModuleClass).toString (hex);
-        return std::string (R"([{"New": ")") + hex + R"(", "Old": []}])";
     }
 
     IPluginFactory3* juceFactory() const noexcept { return juce.load (std::memory_order_acquire); }
