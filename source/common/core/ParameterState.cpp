@@ -5,6 +5,7 @@
 #include "StateXmlGuard.h"
 
 #include <cmath>
+#include <limits>
 
 namespace jovra
 {
@@ -43,19 +44,23 @@ void keepCurrentValuesOfMissingParameters (juce::AudioProcessorValueTreeState& p
 // its range, snapped to its interval). Not a number counts as an absent value: the default. That
 // includes a text with no number in it (an empty value, "high"), which a plain conversion reads as
 // 0 and which would silence the output level.
+//
+// An absent value, or one that counts as absent, gives way to the default as the number a save
+// writes: the value-tree state writes only values that change, so a parameter that already held
+// its default would otherwise go into the next save with no value at all.
 void limitStoredValues (juce::AudioProcessorValueTreeState& parameters, juce::ValueTree& restored)
 {
     for (auto child : restored)
     {
-        auto* param = parameters.getParameter (child[idProperty].toString());
-        const auto* stored = child.getPropertyPointer (valueProperty);
-        if (param == nullptr || stored == nullptr)
+        const auto* param = parameters.getParameter (child[idProperty].toString());
+        if (param == nullptr)
             continue;
 
-        const auto number = numberFromVar (*stored);
+        const auto* stored = child.getPropertyPointer (valueProperty);
+        const auto number = stored == nullptr ? std::numeric_limits<double>::quiet_NaN() : numberFromVar (*stored);
         if (std::isnan (number) || (stored->isString() && ! beginsWithNumber (stored->toString())))
         {
-            child.removeProperty (valueProperty, nullptr);
+            child.setProperty (valueProperty, param->convertFrom0to1 (param->getDefaultValue()), nullptr);
             continue;
         }
 

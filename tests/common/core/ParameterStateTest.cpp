@@ -233,6 +233,40 @@ TEST (ParameterState, StoredValuesThatAreNoFiniteNumberGiveDefinedValues)
     }
 }
 
+TEST (ParameterState, ASaveAfterValuesThatCountAsAbsentCarriesEveryValue)
+{
+    // A fresh instance holds the defaults, so loading these changes no parameter and the
+    // value-tree state has nothing of its own to write back: the loader must have put the
+    // defaults in place of what it set aside.
+    for (const juce::String stored : { " value=\"\"", " value=\"high\"", " value=\"nan\"", "" })
+    {
+        Processor p;
+        juce::String xml = "<Parameters>";
+        for (auto* r : p.getParameters())
+            xml << "<PARAM id=\"" << dynamic_cast<juce::RangedAudioParameter&> (*r).getParameterID() << "\"" << stored << "/>";
+        const auto blob = makeStateBlob (xml + "</Parameters>");
+        p.setStateInformation (blob.getData(), (int) blob.getSize());
+
+        const auto saved = juce::parseXML (xmlTextOf (save (p)));
+        ASSERT_NE (saved, nullptr) << stored;
+        std::map<juce::String, juce::String> savedValues;
+        for (auto* child : saved->getChildWithTagNameIterator ("PARAM"))
+        {
+            EXPECT_TRUE (child->hasAttribute ("value")) << stored << " " << child->toString();
+            savedValues[child->getStringAttribute ("id")] = child->getStringAttribute ("value");
+        }
+
+        for (auto* param : p.getParameters())
+        {
+            auto& r = dynamic_cast<juce::RangedAudioParameter&> (*param);
+            const auto& text = savedValues[r.getParameterID()];
+            EXPECT_TRUE (text.isNotEmpty() && text.containsOnly ("0123456789.-e")) << stored << " " << r.getParameterID() << ": " << text;
+            EXPECT_EQ ((float) text.getDoubleValue(), r.convertFrom0to1 (r.getValue())) << stored << " " << r.getParameterID();
+            EXPECT_FLOAT_EQ (r.getValue(), r.getDefaultValue()) << stored << " " << r.getParameterID();
+        }
+    }
+}
+
 TEST (ParameterState, UnknownContentSurvivesAndTheLoadingEditionTagsTheNextSave)
 {
     Processor p;
