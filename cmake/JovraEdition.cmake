@@ -49,7 +49,7 @@ function(jovra_add_edition name)
 
     list(TRANSFORM ED_RESOURCES PREPEND "${PROJECT_SOURCE_DIR}/")
     juce_add_binary_data(${name}_Resources NAMESPACE BinaryData HEADER_NAME BinaryData.h SOURCES ${ED_RESOURCES})
-    # Like the rest of the edition's code, the embedded data is the module's own business.
+    # Hidden, as JUCE compiles the plug-in code, so that the embedded data stays inside the module.
     set_target_properties(${name}_Resources PROPERTIES CXX_VISIBILITY_PRESET hidden)
     target_link_libraries(${name} PRIVATE ${name}_Resources)
     target_include_directories(${name} PUBLIC
