@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsp/BiquadCoefficients.h"
+#include "dsp/MaximumDesignedCutoff.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,7 +41,7 @@ inline double clampEqFrequency (double frequencyHz, double sampleRate) noexcept
     if (! (frequencyHz >= 20.0))
         return 20.0;
 
-    return std::min (frequencyHz, 0.45 * sampleRate);
+    return std::min (frequencyHz, maximumDesignedCutoff * sampleRate);
 }
 
 /** Sets k = tan(pi fc / fs) for the clamped frequency and norm = 1 / (1 + k/q + k^2); returns k^2. */
