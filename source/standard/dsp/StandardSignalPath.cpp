@@ -25,7 +25,9 @@ namespace
     /** An EQ-morph filter runs one stage whatever the resonance control says. */
     constexpr double eqPolesSquared = 0.25;
 
-    FilterSample filterBlockOf (float typeRaw, float enabledRaw) noexcept
+    /** The sample record a filter starts each block from: its type and switch from the raw
+        controls, every other value neutral until the block design and the ramps set it. */
+    FilterSample filterSampleOf (float typeRaw, float enabledRaw) noexcept
     {
         return filterSampleFor (choiceIndex (typeRaw, 0, numFilterTypes - 1), isOn (enabledRaw));
     }
@@ -353,8 +355,8 @@ void StandardSignalPath::reset (double sampleRate) noexcept
 void StandardSignalPath::process (float* left, float* right, int numSamples, const StandardControls& c,
                                   double sampleRate, juce::AudioPlayHead* playHead) noexcept
 {
-    const auto blockA = filterBlockOf (c.filterTypeA, c.filterAEnabled);
-    const auto blockB = filterBlockOf (c.filterTypeB, c.filterBEnabled);
+    const auto blockA = filterSampleOf (c.filterTypeA, c.filterAEnabled);
+    const auto blockB = filterSampleOf (c.filterTypeB, c.filterBEnabled);
     const bool morphActive = isOn (c.morphEnabled) && blockA.enabled && blockB.enabled;
 
     morph.shift (morphActive ? static_cast<double> (c.morph) : 0.0);
