@@ -147,9 +147,9 @@ namespace
             s.gainDivisor = gainDivisorFor (s.type, frequency);
     }
 
-    /** Bright settings of an EQ-morph filter are driven less and lowered by up to 8 dB; the
-        driven input goes to the filters. */
-    void driveInput (double& inL, double& inR, double drive, double cutoff, bool eqAny) noexcept
+    /** The drive gain on the clipped input that goes to the filters; bright settings of an
+        EQ-morph filter are driven less and lowered by up to 8 dB. */
+    void applyDrive (double& inL, double& inR, double drive, double cutoff, bool eqAny) noexcept
     {
         if (eqAny)
         {
@@ -318,7 +318,7 @@ namespace
         const double cutoff = modulated.cutoff;
         designSamples (p, routing, cutoff, w, modulation, block);
 
-        driveInput (inL, inR, block.freqSmooth ? block.drive.at (w) : block.drive.current, cutoff, block.eqAny);
+        applyDrive (inL, inR, block.freqSmooth ? block.drive.at (w) : block.drive.current, cutoff, block.eqAny);
         routing.inLeft = inL;
         routing.inRight = inR;
         routing.dryLeft = dryL;
