@@ -186,7 +186,8 @@ namespace
         working set slides from the previous block's design to this one's. The later stages run
         with the first stage's set; their copies are updated once, at the end of the block. */
     void designFirstStage (Stages& stages, const FilterBlock& f, double lfoPhase, const GarvoBlock& block,
-                           const GarvoSample& s, double& trim, GarvoSignalPath::DesignMemos& memos) noexcept
+                           const GarvoSample& s, double& trim,
+                           GarvoSignalPath::RememberedDesignTerms& remembered) noexcept
     {
         if (! (f.lfoDepth > 0.0 || block.freqSmooth))
         {
@@ -196,14 +197,15 @@ namespace
 
         // Both filters often design at the same point (linked or equal LFOs, smoothing alone).
         const double x = f.lfoDepth > 0.0
-                           ? applyLfoDepth (block.frequency, f.lfoDepth, memos.lfoValue.get (lfoValueAt, lfoPhase))
+                           ? applyLfoDepth (block.frequency, f.lfoDepth, remembered.lfoValue.get (lfoValueAt, lfoPhase))
                            : s.frequency;
 
         if (f.isEq)
-            applyEqStageDesign (stages[0],
-                                toEqStageDesign (designEqSlotBiquad (f.eqSlot, memos.cutoffHz.get (mapCutoffHz, x),
-                                                                     block.sampleRate)),
+        {
+            const double cutoffHz = remembered.cutoffHz.get (mapCutoffHz, x);
+            applyEqStageDesign (stages[0], toEqStageDesign (designEqSlotBiquad (f.eqSlot, cutoffHz, block.sampleRate)),
                                 trim);
+        }
         else
             computeFilterCoefficients (f.type, x, block.sampleRate, stages[0], trim);
     }
@@ -222,9 +224,9 @@ namespace
             s.morph = applyLfoDepthAt (s.morph, block.morphLfoDepth, morphLfoPhaseNow);
 
         if (a.runs || lastSample)
-            designFirstStage (p.filterA.stages, a, lfoPhases.a, block, s, s.a.trim, p.designMemos);
+            designFirstStage (p.filterA.stages, a, lfoPhases.a, block, s, s.a.trim, p.rememberedDesign);
         if (b.runs || lastSample)
-            designFirstStage (p.filterB.stages, b, lfoPhases.b, block, s, s.b.trim, p.designMemos);
+            designFirstStage (p.filterB.stages, b, lfoPhases.b, block, s, s.b.trim, p.rememberedDesign);
     }
 
     /** One filter on a stereo sample: an EQ-morph type as one unclamped stage with its trim, a

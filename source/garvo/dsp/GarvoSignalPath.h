@@ -49,14 +49,14 @@ struct GarvoSignalPath
     double lfoPhaseA = 0.0, lfoPhaseB = 0.0, morphLfoPhase = 0.0;
     std::uint32_t ditherSeedL = 1, ditherSeedR = 1; // also feed the input guard
 
-    /** Results the per-sample designs of both filters share: the LFO value at a phase and the
-        cutoff in hertz at a control position. */
-    struct DesignMemos
+    /** What the per-sample designs of both filters share, each remembered for its last
+        argument: the LFO value at a phase and the cutoff in hertz at a control position. */
+    struct RememberedDesignTerms
     {
         RememberedResult<double> lfoValue;
         RememberedResult<double> cutoffHz;
     };
-    DesignMemos designMemos {};
+    RememberedDesignTerms rememberedDesign {};
 
     /** Clears every filter, output-chain and DC state and every ramp, and draws fresh dither
         seeds (left first). */

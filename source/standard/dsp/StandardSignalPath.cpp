@@ -60,7 +60,8 @@ namespace
     }
 
     /** The block design of stage 1, which also sets the block's divisor, flag, trim and drive. */
-    void designBlock (StandardFilter& f, double frequency, double qScale, double fs, EqFrequencyCache& shared) noexcept
+    void designBlock (StandardFilter& f, double frequency, double qScale, double fs,
+                      RememberedEqFrequencyTerms& shared) noexcept
     {
         auto& block = f.block;
         if (designsStages (block))
@@ -97,7 +98,7 @@ namespace
     /** Stage 1's coefficients for this sample. An EQ type's design replaces the sample's trim and
         drive. Stages 2 to 4 take the design when they run (and at the block's end). */
     void designSample (StandardFilter& f, FilterSample& s, SampleDesignMode mode, double cutoff, double fs,
-                       double w, EqFrequencyCache& shared) noexcept
+                       double w, RememberedEqFrequencyTerms& shared) noexcept
     {
         const auto& block = f.block;
         if (! designsStages (block))
@@ -262,7 +263,7 @@ namespace
     void designSamples (StandardSignalPath& p, RoutingSample& routing, double cutoff, double w,
                         const ModulationControls& modulation, const BlockValues& block) noexcept
     {
-        // A cutoff that moves every sample would only miss the last design's cache.
+        // A cutoff that moves every sample would only miss the remembered last design.
         const auto mode = modulatesCutoff (modulation) ? SampleDesignMode::redesign
                           : block.freqSmooth           ? SampleDesignMode::smoothed
                                                        : SampleDesignMode::slide;

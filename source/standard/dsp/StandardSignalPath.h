@@ -25,7 +25,7 @@ namespace jovra
 
 /** One filter as the standard path keeps it across blocks: its sections, the ramps that carry
     its values from the previous block to this one, the setting its loudness compensation was
-    measured at, its design caches, and this block's values (type, switch, class flags and, from
+    measured at, its remembered design terms, and this block's values (type, switch, class flags and, from
     the block design, divisor, flag, trim and drive). */
 struct StandardFilter
 {
@@ -36,8 +36,8 @@ struct StandardFilter
     RampPair drive {};
     RampPair compensationGain { 1.0 };
     CompensationRecord compensation {};
-    EqSlotDesignCache eqDesign {};       // its slot design terms
-    SampleDesignCache sampleDesign {};   // its last per-sample design
+    RememberedEqSlotTerms eqDesign {};      // its slot design terms
+    RememberedSampleDesign sampleDesign {}; // its last per-sample design
     FilterSample block {};
 };
 
@@ -74,7 +74,7 @@ struct StandardSignalPath
     double lfoPhase = 0.0;
     EnvelopeFollowerState follower {};
     std::uint32_t ditherSeedL = 1, ditherSeedR = 1; // also feed the input guard
-    EqFrequencyCache eqFrequency {};                 // the cutoff terms both slot designs share
+    RememberedEqFrequencyTerms eqFrequency {};       // the cutoff terms both slot designs share
 
     /** Clears every filter, output-chain, DC and follower state, sets every ramp to its reset
         value, prepares the analog stages for the rate (their noise seeds carry on) and draws
