@@ -64,8 +64,8 @@ struct GarvoSignalPath
 
     /** Filters one stereo block in place. A bypassed block, an empty one or one without both
         channels (null pointers) leaves the audio as it is and moves only the morph and frequency
-        ramps. A sample rate that is not positive and finite is taken as 44,100 Hz, and a
-        non-finite input sample as silence, so neither can poison the filter states. */
+        ramps. A sample rate below 1 kHz or not finite is taken as 44,100 Hz, and a non-finite
+        input sample as silence, so neither can poison the filter states. */
     void process (float* left, float* right, int numSamples, const GarvoControls& controls, double sampleRate,
                   juce::AudioPlayHead* playHead) noexcept;
 };

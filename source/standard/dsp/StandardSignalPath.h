@@ -78,13 +78,13 @@ struct StandardSignalPath
 
     /** Clears every filter, output-chain, DC and follower state, sets every ramp to its reset
         value, prepares the analog stages for the rate (their noise seeds carry on) and draws
-        fresh dither seeds (left first). A rate that is not usable is taken as 44,100 Hz. */
+        fresh dither seeds (left first). A rate below 1 kHz or not finite is taken as 44,100 Hz. */
     void reset (double sampleRate) noexcept;
 
     /** Filters one stereo block in place. A bypassed block, an empty one or one without both
         channels (null pointers) leaves the audio as it is and moves only the morph and frequency
-        ramps. A sample rate that is not usable is taken as 44,100 Hz, and a non-finite input
-        sample as silence, so neither can poison the filter states. */
+        ramps. A sample rate below 1 kHz or not finite is taken as 44,100 Hz, and a non-finite
+        input sample as silence, so neither can poison the filter states. */
     void process (float* left, float* right, int numSamples, const StandardControls& controls, double sampleRate,
                   juce::AudioPlayHead* playHead) noexcept;
 };
