@@ -77,4 +77,16 @@ BiquadCoefficients designPeakBiquad (double k, const SectionGain& gain, double q
 BiquadCoefficients designSlopedLowShelfBiquad (double k, const SectionGain& gain, double slope) noexcept;
 BiquadCoefficients designSlopedHighShelfBiquad (double k, const SectionGain& gain, double slope) noexcept;
 
+/** A section design from its prewarp, gain and q (or slope), as the forms above take them. */
+using SectionDesign = BiquadCoefficients (*) (double k, const SectionGain& gain, double q) noexcept;
+
+/** A section design at a frequency and a gain in dB: the prewarp of the frequency and the gain
+    as the designs take them, then the design. What every (sampleRate, frequencyHz, gainDb, q)
+    form of a section design does. */
+inline BiquadCoefficients designSectionAt (SectionDesign design, double sampleRate, double frequencyHz, double gainDb,
+                                           double q) noexcept
+{
+    return design (sectionPrewarp (frequencyHz, sampleRate), sectionGain (gainDb), q);
+}
+
 } // namespace jovra
