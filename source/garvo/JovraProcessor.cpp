@@ -5,14 +5,9 @@
 namespace jovra
 {
 
-JovraProcessor::JovraProcessor() : EditionProcessor (createParameterLayout(), garvoParameterTable) {}
+JovraProcessor::JovraProcessor() = default;
 
 JovraProcessor::~JovraProcessor() = default;
-
-juce::AudioProcessorValueTreeState::ParameterLayout JovraProcessor::createParameterLayout()
-{
-    return makeParameterLayout (garvoParameterTable);
-}
 
 // The sample rate is read in every block, so the arguments are not needed here.
 void JovraProcessor::prepareToPlay (double, int) { signalPath.reset(); }

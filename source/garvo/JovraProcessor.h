@@ -7,8 +7,9 @@
 namespace jovra
 {
 
-/** The Garvo edition's processor: two filters with routing, morph and three LFOs. */
-class JovraProcessor final : public EditionProcessor<GarvoControls, numGarvoParameters>
+/** The Garvo edition's processor: two filters with routing, morph and three LFOs. Its
+    parameters are those of garvoParameterTable, laid out by createParameterLayout(). */
+class JovraProcessor final : public EditionProcessor<GarvoControls, numGarvoParameters, garvoParameterTable>
 {
 public:
     JovraProcessor();
@@ -17,8 +18,6 @@ public:
     void prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock) override;
 
     juce::AudioProcessorEditor* createEditor() override;
-
-    static juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout();
 
     /** Read-only view of the signal-path state, for tests. */
     const GarvoSignalPath& signalPathForTesting() const noexcept { return signalPath; }

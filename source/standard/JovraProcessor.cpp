@@ -5,14 +5,9 @@
 namespace jovra
 {
 
-JovraProcessor::JovraProcessor() : EditionProcessor (createParameterLayout(), standardParameterTable) {}
+JovraProcessor::JovraProcessor() = default;
 
 JovraProcessor::~JovraProcessor() = default;
-
-juce::AudioProcessorValueTreeState::ParameterLayout JovraProcessor::createParameterLayout()
-{
-    return makeParameterLayout (standardParameterTable);
-}
 
 void JovraProcessor::prepareToPlay (double sampleRate, int) { signalPath.reset (sampleRate); }
 

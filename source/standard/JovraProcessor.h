@@ -7,8 +7,10 @@
 namespace jovra
 {
 
-/** The standard edition's processor: a filter pair with sixteen types, analog models and an envelope follower. */
-class JovraProcessor final : public EditionProcessor<StandardControls, numStandardParameters>
+/** The standard edition's processor: a filter pair with sixteen types, analog models and an
+    envelope follower. Its parameters are those of standardParameterTable, laid out by
+    createParameterLayout(). */
+class JovraProcessor final : public EditionProcessor<StandardControls, numStandardParameters, standardParameterTable>
 {
 public:
     JovraProcessor();
@@ -17,8 +19,6 @@ public:
     void prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock) override;
 
     juce::AudioProcessorEditor* createEditor() override;
-
-    static juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout();
 
     /** Read-only view of the signal-path state, for tests. */
     const StandardSignalPath& signalPathForTesting() const noexcept { return signalPath; }

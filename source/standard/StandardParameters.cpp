@@ -35,8 +35,6 @@ const FixedTypeNames* fixedNamesOf (int type)
     return nullptr;
 }
 
-int bankSlotOf (int type) { return (type >= 4 && type <= 11) ? type - 4 : 0; }
-
 juce::StringArray filterTypeChoices() { return makeFilterTypeChoices(); }
 
 using namespace parameter_kinds;
@@ -81,7 +79,7 @@ juce::StringArray makeFilterTypeChoices (const EqSlotBank& bank)
         if (const auto* names = fixedNamesOf (type))
             choices.add (names->choice);
         else
-            choices.add (bank[(size_t) bankSlotOf (type)].uiName);
+            choices.add (bank[(size_t) eqSlotIndexForFilterType (type)].uiName);
     }
     return choices;
 }
@@ -94,14 +92,14 @@ juce::String getFilterTypeLcdName (int type, const EqSlotBank& bank)
 {
     if (const auto* names = fixedNamesOf (type))
         return names->lcd;
-    return bank[(size_t) bankSlotOf (type)].uiName.toUpperCase();
+    return bank[(size_t) eqSlotIndexForFilterType (type)].uiName.toUpperCase();
 }
 
 juce::String getFilterTypeShortName (int type)
 {
     if (const auto* names = fixedNamesOf (type))
         return names->shortName;
-    return "EQ" + juce::String (bankSlotOf (type) + 1);
+    return "EQ" + juce::String (eqSlotIndexForFilterType (type) + 1);
 }
 
 juce::String getEnvModeShortName (int mode)

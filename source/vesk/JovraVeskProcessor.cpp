@@ -5,14 +5,9 @@
 namespace jovra
 {
 
-JovraVeskProcessor::JovraVeskProcessor() : EditionProcessor (createParameterLayout(), veskParameterTable) {}
+JovraVeskProcessor::JovraVeskProcessor() = default;
 
 JovraVeskProcessor::~JovraVeskProcessor() = default;
-
-juce::AudioProcessorValueTreeState::ParameterLayout JovraVeskProcessor::createParameterLayout()
-{
-    return makeParameterLayout (veskParameterTable);
-}
 
 // The rate is read in every block instead (getSampleRate), so both arguments go unused.
 void JovraVeskProcessor::prepareToPlay (double, int) { signalPath.reset(); }

@@ -7,8 +7,9 @@
 namespace jovra
 {
 
-/** The Vesk edition's processor: one compact filter with pole cascade, drive and saturation. */
-class JovraVeskProcessor final : public EditionProcessor<VeskControls, numVeskParameters>
+/** The Vesk edition's processor: one compact filter with pole cascade, drive and saturation. Its
+    parameters are those of veskParameterTable, laid out by createParameterLayout(). */
+class JovraVeskProcessor final : public EditionProcessor<VeskControls, numVeskParameters, veskParameterTable>
 {
 public:
     JovraVeskProcessor();
@@ -17,8 +18,6 @@ public:
     void prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock) override;
 
     juce::AudioProcessorEditor* createEditor() override;
-
-    static juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout();
 
     /** Read-only view of the signal-path state, for tests. */
     const VeskSignalPath& signalPathForTesting() const noexcept { return signalPath; }

@@ -104,7 +104,8 @@ inline bool sameState (const jovra::GarvoSignalPath& a, const jovra::GarvoSignal
     static_assert (sizeof (GarvoFilter) == sizeof (jovra::BiquadStages) + 2 * sizeof (RampPair));
     static_assert (sizeof (GarvoSignalPath)
                    == 2 * sizeof (GarvoFilter) + sizeof (OutputChain) + 5 * sizeof (RampPair)
-                          + 3 * sizeof (double) + 2 * sizeof (std::uint32_t) + sizeof (GarvoSignalPath::DesignMemos));
+                          + 3 * sizeof (double) + 2 * sizeof (std::uint32_t)
+                          + sizeof (GarvoSignalPath::RememberedDesignTerms));
     return std::memcmp (&a, &b, sizeof (a)) == 0;
 }
 

@@ -79,8 +79,8 @@ TEST (EqBiquadDesign, ShelvesTakeTheirSlopeFromQ)
     for (const auto& row : rows)
     {
         SCOPED_TRACE (row.name);
-        const auto c = row.low ? designLowShelfBiquad (sampleRate, hz, row.gainDb, row.q)
-                               : designHighShelfBiquad (sampleRate, hz, row.gainDb, row.q);
+        const auto c = row.low ? designSlopedLowShelfBiquad (sampleRate, hz, row.gainDb, row.q)
+                               : designSlopedHighShelfBiquad (sampleRate, hz, row.gainDb, row.q);
         const auto shelfEnd = row.low ? 1.0e-3 : sampleRate / 2.0;
         const auto flatEnd = row.low ? sampleRate / 2.0 : 1.0e-3;
         EXPECT_NEAR (magnitudeDb (c, shelfEnd, sampleRate), row.gainDb, 1.0e-6);
@@ -106,9 +106,9 @@ TEST (EqBiquadDesign, InputsAreHeldWithinTheirLimits)
         { "peak below 20 Hz", designPeakBiquad (48000.0, 5.0, 6.0, 1.0), designPeakBiquad (48000.0, 20.0, 6.0, 1.0) },
         { "peak NaN frequency", designPeakBiquad (48000.0, nan, 6.0, 1.0), designPeakBiquad (48000.0, 20.0, 6.0, 1.0) },
         { "peak above 0.45 fs", designPeakBiquad (44100.0, 30000.0, 6.0, 1.0), designPeakBiquad (44100.0, 19845.0, 6.0, 1.0) },
-        { "low shelf slope below 0.3", designLowShelfBiquad (48000.0, 300.0, 6.0, 0.01), designLowShelfBiquad (48000.0, 300.0, 6.0, 0.3) },
-        { "low shelf gain below -18", designLowShelfBiquad (48000.0, 300.0, -40.0, 1.0), designLowShelfBiquad (48000.0, 300.0, -18.0, 1.0) },
-        { "high shelf slope above 8", designHighShelfBiquad (48000.0, 3000.0, 6.0, 12.0), designHighShelfBiquad (48000.0, 3000.0, 6.0, 8.0) },
+        { "low shelf slope below 0.3", designSlopedLowShelfBiquad (48000.0, 300.0, 6.0, 0.01), designSlopedLowShelfBiquad (48000.0, 300.0, 6.0, 0.3) },
+        { "low shelf gain below -18", designSlopedLowShelfBiquad (48000.0, 300.0, -40.0, 1.0), designSlopedLowShelfBiquad (48000.0, 300.0, -18.0, 1.0) },
+        { "high shelf slope above 8", designSlopedHighShelfBiquad (48000.0, 3000.0, 6.0, 12.0), designSlopedHighShelfBiquad (48000.0, 3000.0, 6.0, 8.0) },
     };
 
     for (const auto& row : rows)
@@ -150,7 +150,7 @@ TEST (EqBiquadDesign, StabilityLoopLowersQAtLowCentres)
 
 TEST (EqBiquadDesign, ShelfAtTheQFloorKeepsItsFirstDesign)
 {
-    const auto first = designLowShelfBiquad (48000.0, 20.0, 10.0, 0.3);
+    const auto first = designSlopedLowShelfBiquad (48000.0, 20.0, 10.0, 0.3);
     EXPECT_NEAR (largestPoleRadius (first.a1, first.a2), 0.99928, 5.0e-6);
     expectNearlySameCoefficients (designStableLowShelfBiquad (48000.0, 20.0, 10.0, 0.3), first);
     expectNearlySameCoefficients (designEqFrameBiquad (EqFrameType::LowShelf, 20.0, 48000.0, 10.0, 0.3, 2000.0), first);
@@ -160,13 +160,13 @@ TEST (EqBiquadDesign, ShelvesRunTheSameLoop)
 {
     // A shelf's poles move outward as its slope falls, so the loop walks q down to its floor
     // and returns the q 0.3 design.
-    const auto start = designHighShelfBiquad (48000.0, 20.0, 10.0, 0.45);
+    const auto start = designSlopedHighShelfBiquad (48000.0, 20.0, 10.0, 0.45);
     EXPECT_GT (largestPoleRadius (start.a1, start.a2), 0.999);
-    expectNearlySameCoefficients (designStableHighShelfBiquad (48000.0, 20.0, 10.0, 0.45), designHighShelfBiquad (48000.0, 20.0, 10.0, 0.3));
+    expectNearlySameCoefficients (designStableHighShelfBiquad (48000.0, 20.0, 10.0, 0.45), designSlopedHighShelfBiquad (48000.0, 20.0, 10.0, 0.3));
     expectNearlySameCoefficients (designEqFrameBiquad (EqFrameType::HighShelf, 20.0, 48000.0, 10.0, 0.45, 2000.0),
-                                  designHighShelfBiquad (48000.0, 20.0, 10.0, 0.3));
+                                  designSlopedHighShelfBiquad (48000.0, 20.0, 10.0, 0.3));
 
-    const auto steep = designHighShelfBiquad (48000.0, 20.0, 10.0, 2.0);
+    const auto steep = designSlopedHighShelfBiquad (48000.0, 20.0, 10.0, 2.0);
     EXPECT_LE (largestPoleRadius (steep.a1, steep.a2), 0.999);
     expectNearlySameCoefficients (designStableHighShelfBiquad (48000.0, 20.0, 10.0, 2.0), steep);
 }

@@ -140,8 +140,8 @@ TEST (FilterRouting, CrossfadeOfTwoEqTypesSkipsTheirDryBlend)
     const auto out = routeFilters (in, f.pair());
 
     double aL = in.inLeft, aR = in.inRight, bL = in.inLeft, bR = in.inRight;
-    runFilterStages (aL, aR, reference.a.records(), a, 0.0);
-    runFilterStages (bL, bR, reference.b.records(), b, 0.0);
+    runFilterSections (aL, aR, reference.a.records(), a, 0.0);
+    runFilterSections (bL, bR, reference.b.records(), b, 0.0);
     const double weightA = std::cos (0.25 * 1.5707963267948966), weightB = std::sin (0.25 * 1.5707963267948966);
     EXPECT_EQ (out.left, bL * weightB + aL * weightA);
     EXPECT_EQ (out.right, bR * weightB + aR * weightA);
@@ -316,8 +316,8 @@ TEST (FilterRouting, LoneFiltersLeaveTheirDryBlendToTheEndExceptEqTypes)
         const auto out = routeFilters (in, f.pair());
 
         double l = in.inLeft, r = in.inRight;
-        runFilterStages (l, r, a.enabled ? reference.a.records() : reference.b.records(), a.enabled ? a : b,
-                         in.stageGain);
+        runFilterSections (l, r, a.enabled ? reference.a.records() : reference.b.records(), a.enabled ? a : b,
+                           in.stageGain);
         EXPECT_EQ (out.left, 1.25 * l);
         EXPECT_EQ (out.right, 1.25 * r);
         EXPECT_EQ (out.applyFinalBlend, row.blends);

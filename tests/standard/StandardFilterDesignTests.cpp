@@ -215,7 +215,7 @@ TEST (StandardFilterStages, ProcessFilterBlendsWithItsInputExceptForEqTypes)
 
         OwnedFilter reference = f;
         double eL = 0.25, eR = -0.125;
-        runFilterStages (eL, eR, reference.records(), s, 0.04);
+        runFilterSections (eL, eR, reference.records(), s, 0.04);
         eL *= 1.5;
         eR *= 1.5;
         if (! row.eq)
@@ -240,7 +240,7 @@ TEST (StandardFilterStages, RunnerPicksTheSectionsOfTheFilterClass)
     s.qScale = 2.0;
     s.polesSquared = 0.5;
     double left = 0.5, right = 0.25, eL = 0.5, eR = 0.25;
-    runFilterStages (left, right, f.records(), s, 0.1);
+    runFilterSections (left, right, f.records(), s, 0.1);
     processAnalogModel (eL, eR, 13, reference.svf.data(), 0.1, 2.0, 0.5);
     EXPECT_EQ (left, eL);
     EXPECT_EQ (right, eR);
@@ -257,7 +257,7 @@ TEST (StandardFilterStages, RunnerPicksTheSectionsOfTheFilterClass)
             st.working = designDigitalBiquad (3, 0.05, 0.618);
     left = eL = 0.5;
     right = eR = 0.25;
-    runFilterStages (left, right, f.records(), s, 0.0);
+    runFilterSections (left, right, f.records(), s, 0.0);
     double prevL = 0, prevR = 0;
     auto& r = reference.stages;
     processBiquadCascade (eL, eR, prevL, prevR, r[0], r[1], r[2], r[3], 0.8, true, 0.6);

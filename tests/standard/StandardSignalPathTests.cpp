@@ -62,7 +62,7 @@ std::pair<double, double> firstSampleOfFilterA (const Rig& rig, double xL, doubl
     l *= drive;
     r *= drive;
 
-    runFilterStages (l, r, filter.records(), s, svfStageGain (frequency, fs));
+    runFilterSections (l, r, filter.records(), s, svfStageGain (frequency, fs));
     applyGain (l, r, s.compensationGain);
 
     OutputLowpass lp1, lp2;

@@ -6,30 +6,54 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <memory>
+#include <vector>
+
 namespace jovra
 {
 
 /** What every edition's processor is apart from its signal path and editor: a stereo effect
     with one input and one output bus, no MIDI, no programs and no tail, whose parameters live in
-    a value-tree state ("parameters") built from the edition's parameter table and saved as this
-    family's state blob. Each block reads the control record once and hands the two channels,
-    processed in place, to processStereo.
+    a value-tree state ("parameters") and are saved as this family's state blob. The edition's
+    parameter table is the one source of both the layout the value-tree state is built from and
+    the control reader, so the two cannot disagree. Each block reads the control record once and
+    hands the two channels, processed in place, to processStereo.
 
     Members are built in declaration order, so parameters exist before the control reader and
     before anything an edition declares. */
-template <typename Controls, size_t numParameters>
+template <typename Controls, size_t numParameters, const ParameterTable<Controls, numParameters>& table>
 class EditionProcessor : public juce::AudioProcessor
 {
 public:
-    using Table = ParameterTable<Controls, numParameters>;
-
-    EditionProcessor (juce::AudioProcessorValueTreeState::ParameterLayout layout, const Table& table)
+    EditionProcessor()
         : AudioProcessor (BusesProperties()
                               .withInput ("Input", juce::AudioChannelSet::stereo(), true)
                               .withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
-          parameters (*this, nullptr, juce::Identifier ("Parameters"), std::move (layout)),
+          parameters (*this, nullptr, juce::Identifier ("Parameters"), createParameterLayout()),
           controls (parameters, table)
     {
+    }
+
+    /** The edition's parameters in its table's order, made once, by the constructor, for the
+        value-tree state to own. */
+    static juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout()
+    {
+        std::vector<std::unique_ptr<juce::RangedAudioParameter>> params;
+
+        for (const auto& row : table)
+        {
+            const juce::ParameterID id { row.identifier, row.versionHint };
+
+            if (row.kind == ParameterKind::toggle)
+                params.push_back (std::make_unique<juce::AudioParameterBool> (id, row.name, row.defaultValue > 0.5f));
+            else if (row.kind == ParameterKind::choice)
+                params.push_back (std::make_unique<juce::AudioParameterChoice> (id, row.name, row.choices(), (int) row.defaultValue));
+            else
+                params.push_back (std::make_unique<juce::AudioParameterFloat> (
+                    id, row.name, juce::NormalisableRange<float> (row.rangeStart, 1.0f, 0.001f), row.defaultValue));
+        }
+
+        return { params.begin(), params.end() };
     }
 
     const juce::String getName() const override { return JucePlugin_Name; }

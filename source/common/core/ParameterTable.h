@@ -3,8 +3,6 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <array>
-#include <memory>
-#include <vector>
 
 namespace jovra
 {
@@ -44,28 +42,6 @@ struct ParameterRow
 /** An edition's parameters in the host's order. */
 template <typename Controls, size_t numParameters>
 using ParameterTable = std::array<ParameterRow<Controls>, numParameters>;
-
-/** The layout a value-tree state builds the parameters from, in the table's order. */
-template <typename Controls, size_t numParameters>
-juce::AudioProcessorValueTreeState::ParameterLayout makeParameterLayout (const ParameterTable<Controls, numParameters>& table)
-{
-    std::vector<std::unique_ptr<juce::RangedAudioParameter>> params;
-
-    for (const auto& row : table)
-    {
-        const juce::ParameterID id { row.identifier, row.versionHint };
-
-        if (row.kind == ParameterKind::toggle)
-            params.push_back (std::make_unique<juce::AudioParameterBool> (id, row.name, row.defaultValue > 0.5f));
-        else if (row.kind == ParameterKind::choice)
-            params.push_back (std::make_unique<juce::AudioParameterChoice> (id, row.name, row.choices(), (int) row.defaultValue));
-        else
-            params.push_back (std::make_unique<juce::AudioParameterFloat> (
-                id, row.name, juce::NormalisableRange<float> (row.rangeStart, 1.0f, 0.001f), row.defaultValue));
-    }
-
-    return { params.begin(), params.end() };
-}
 
 /** Sets every field of a control record that the table fills to its parameter's default. */
 template <typename Controls, size_t numParameters>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BiquadStage.h"
+#include "MaximumDesignedCutoff.h"
 
 namespace jovra
 {
@@ -29,11 +30,6 @@ inline void applyEqStageDesign (BiquadStage& stage, const EqStageDesign& design,
 
 /** Designs filter types >= 4; editions without EQ shapes pass none. */
 using EqStageDesigner = EqStageDesign (*) (int filterType, double cutoffPosition, double sampleRate);
-
-/** The highest normalised cutoff a digital biquad is designed from, the limit the output lowpass,
-    the analog stages and the EQ sections keep to as well. From 44.1 kHz up no digital cutoff
-    reaches it. */
-inline constexpr double maximumDesignedCutoff = 0.45;
 
 /** Normalised cutoff (cycles per sample) of a digital type for the 0..1 frequency control.
     The offsets are normalised, so the bottom of each range moves with the sample rate; there is

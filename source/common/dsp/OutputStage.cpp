@@ -2,6 +2,7 @@
 
 #include "BiquadStage.h"
 #include "FilterCoefficientDesign.h"
+#include "MaximumDesignedCutoff.h"
 
 #include <cmath>
 
@@ -10,7 +11,7 @@ namespace jovra
 
 void designOutputLowpass (OutputLowpass& lp, double sampleRate) noexcept
 {
-    lp.cutoff = std::min (15500.0 / sampleRate, 0.45);
+    lp.cutoff = std::min (15500.0 / sampleRate, maximumDesignedCutoff);
     lp.q = 0.935;
     lp.coefficients = designDigitalBiquad (0 /* lowpass */, lp.cutoff, lp.q);
 }

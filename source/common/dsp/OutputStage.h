@@ -9,7 +9,7 @@ namespace jovra
 
 /** One fixed stereo lowpass of the output chain. Every field starts at zero; the coefficients
     are redesigned every block from the current sample rate. It runs without a clamp, which the
-    0.45 cutoff limit of designOutputLowpass makes safe at any rate. */
+    cutoff limit of designOutputLowpass (maximumDesignedCutoff) makes safe at any rate. */
 struct OutputLowpass
 {
     double cutoff = 0.0;
@@ -25,8 +25,8 @@ inline double dcCoefficient (double sampleRate) noexcept
     return 0.00069 / (sampleRate * 2.2675736961451248e-05);
 }
 
-/** 15.5 kHz, Q 0.935, capped at 0.45 of the sample rate so the pole stays inside the unit circle
-    below 31 kHz. Only the coefficients change; the states carry on. */
+/** 15.5 kHz, Q 0.935, capped at maximumDesignedCutoff (0.45 of the sample rate) so the pole stays
+    inside the unit circle below 31 kHz. Only the coefficients change; the states carry on. */
 void designOutputLowpass (OutputLowpass& lp, double sampleRate) noexcept;
 
 /** Hard clip to [-1, 1], then y - 0.1768 y^5 (at most +-0.8232). */

@@ -51,17 +51,17 @@ double bilinearPrewarp (double frequencyHz, double sampleRate, double q, double&
 
 BiquadCoefficients designPeakBiquad (double sampleRate, double frequencyHz, double gainDb, double q) noexcept
 {
-    return designPeakBiquad (sectionPrewarp (frequencyHz, sampleRate), sectionGain (gainDb), q);
+    return designSectionAt (designPeakBiquad, sampleRate, frequencyHz, gainDb, q);
 }
 
 BiquadCoefficients designSlopedLowShelfBiquad (double sampleRate, double frequencyHz, double gainDb, double slope) noexcept
 {
-    return designSlopedLowShelfBiquad (sectionPrewarp (frequencyHz, sampleRate), sectionGain (gainDb), slope);
+    return designSectionAt (designSlopedLowShelfBiquad, sampleRate, frequencyHz, gainDb, slope);
 }
 
 BiquadCoefficients designSlopedHighShelfBiquad (double sampleRate, double frequencyHz, double gainDb, double slope) noexcept
 {
-    return designSlopedHighShelfBiquad (sectionPrewarp (frequencyHz, sampleRate), sectionGain (gainDb), slope);
+    return designSectionAt (designSlopedHighShelfBiquad, sampleRate, frequencyHz, gainDb, slope);
 }
 
 BiquadCoefficients designPeakBiquad (double k, const SectionGain& gain, double q) noexcept

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsp/BiquadCoefficients.h"
+#include "dsp/MaximumDesignedCutoff.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,7 +41,7 @@ inline double clampEqFrequency (double frequencyHz, double sampleRate) noexcept
     if (! (frequencyHz >= 20.0))
         return 20.0;
 
-    return std::min (frequencyHz, 0.45 * sampleRate);
+    return std::min (frequencyHz, maximumDesignedCutoff * sampleRate);
 }
 
 /** Sets k = tan(pi fc / fs) for the clamped frequency and norm = 1 / (1 + k/q + k^2); returns k^2. */
@@ -75,5 +76,17 @@ BiquadCoefficients designSlopedHighShelfBiquad (double sampleRate, double freque
 BiquadCoefficients designPeakBiquad (double k, const SectionGain& gain, double q) noexcept;
 BiquadCoefficients designSlopedLowShelfBiquad (double k, const SectionGain& gain, double slope) noexcept;
 BiquadCoefficients designSlopedHighShelfBiquad (double k, const SectionGain& gain, double slope) noexcept;
+
+/** A section design from its prewarp, gain and q (or slope), as the forms above take them. */
+using SectionDesign = BiquadCoefficients (*) (double k, const SectionGain& gain, double q) noexcept;
+
+/** A section design at a frequency and a gain in dB: the prewarp of the frequency and the gain
+    as the designs take them, then the design. What every (sampleRate, frequencyHz, gainDb, q)
+    form of a section design does. */
+inline BiquadCoefficients designSectionAt (SectionDesign design, double sampleRate, double frequencyHz, double gainDb,
+                                           double q) noexcept
+{
+    return design (sectionPrewarp (frequencyHz, sampleRate), sectionGain (gainDb), q);
+}
 
 } // namespace jovra

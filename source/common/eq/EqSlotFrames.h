@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsp/BiquadCoefficients.h"
+#include "dsp/MaximumDesignedCutoff.h"
 
 #include <algorithm>
 
@@ -13,13 +14,13 @@ namespace jovra
 /** A LowPeak centre: f held within [20 Hz, the smaller of splitHz and 0.45 fs]. */
 inline double lowPeakCentre (double frequencyHz, double sampleRate, double splitHz) noexcept
 {
-    return std::max (20.0, std::min (frequencyHz, std::min (splitHz, 0.45 * sampleRate)));
+    return std::max (20.0, std::min (frequencyHz, std::min (splitHz, maximumDesignedCutoff * sampleRate)));
 }
 
 /** A HighPeak centre: f held within [the smaller of splitHz and 0.45 fs, 0.45 fs]. */
 inline double highPeakCentre (double frequencyHz, double sampleRate, double splitHz) noexcept
 {
-    const auto ceiling = 0.45 * sampleRate;
+    const auto ceiling = maximumDesignedCutoff * sampleRate;
     return std::max (std::min (ceiling, splitHz), std::min (frequencyHz, ceiling));
 }
 

@@ -14,7 +14,9 @@ EditionEditor::EditionEditor (juce::AudioProcessor& owner, const void* backgroun
 
 EditionEditor::~EditionEditor()
 {
-    // No display update may run while the members go.
+    // This runs after the edition's members are gone, with the timer still set. That is safe:
+    // timers fire on the message thread, which is the one deleting the editor, so no display
+    // update can run in between.
     stopTimer();
 }
 

@@ -81,10 +81,7 @@ EqSlotBlock eqSlotBlockFor (int filterType) noexcept
     if (! isEqMorphFilterType (filterType))
         return {};
 
-    // eqSlots is set at module load; the fallback only matters to a caller inside static
-    // initialisation.
-    const auto* slots = eqSlots != nullptr ? eqSlots : getEqSlotBank().data();
-    const auto& slot = slots[filterType - 4];
+    const auto& slot = getEqSlotForFilterType (filterType);
     return { &slot, trimGainOf (slot) };
 }
 

@@ -87,24 +87,25 @@ namespace
     /** Both filters' block values and first-stage designs, their trim ramps, and the drive,
         which follows filter A's stage-1 cutoff from the previous block's design to this one's.
         With morphing on but the amount at 0, both filters run as routed whatever their switches. */
-    void designBlockFilters (GarvoSignalPath& p, const GarvoControls& c, GarvoBlock& k, FilterBlock& a,
+    void designBlockFilters (GarvoSignalPath& p, const GarvoControls& c, GarvoBlock& block, FilterBlock& a,
                              FilterBlock& b) noexcept
     {
-        a = filterBlockOf (c.filterTypeA, c.lfoADepth, isOn (c.filterAEnabled) || k.morphEnabled);
-        b = filterBlockOf (c.filterTypeB, k.link ? c.lfoADepth : c.lfoBDepth, isOn (c.filterBEnabled) || k.morphEnabled);
+        a = filterBlockOf (c.filterTypeA, c.lfoADepth, isOn (c.filterAEnabled) || block.morphEnabled);
+        b = filterBlockOf (c.filterTypeB, block.link ? c.lfoADepth : c.lfoBDepth,
+                           isOn (c.filterBEnabled) || block.morphEnabled);
 
         const double cutoffAOld = p.filterA.stages[0].cutoff;
 
         double trimA = 1.0, trimB = 1.0;
-        computeMorphTargetCoefficients (a.type, k.frequency, k.sampleRate, p.filterA.stages[0], a.gainDivisor,
+        computeMorphTargetCoefficients (a.type, block.frequency, block.sampleRate, p.filterA.stages[0], a.gainDivisor,
                                         a.applyGainDivisor, trimA, &designGarvoEqStage);
-        computeMorphTargetCoefficients (b.type, k.frequency, k.sampleRate, p.filterB.stages[0], b.gainDivisor,
+        computeMorphTargetCoefficients (b.type, block.frequency, block.sampleRate, p.filterB.stages[0], b.gainDivisor,
                                         b.applyGainDivisor, trimB, &designGarvoEqStage);
         p.filterA.trimGain.shift (trimA);
         p.filterB.trimGain.shift (trimB);
 
-        k.drive.previous = driveGain (cutoffAOld);
-        k.drive.current = driveGain (p.filterA.stages[0].cutoff);
+        block.drive.previous = driveGain (cutoffAOld);
+        block.drive.current = driveGain (p.filterA.stages[0].cutoff);
     }
 
     /** The block's values: the filters' designs, every ramp shifted to this block's controls,
@@ -112,12 +113,12 @@ namespace
     GarvoBlock startBlock (GarvoSignalPath& p, const GarvoControls& c, FilterBlock& a, FilterBlock& b,
                            double frequency, double sampleRate, juce::AudioPlayHead* playHead) noexcept
     {
-        GarvoBlock k;
-        k.sampleRate = usableSampleRate (sampleRate);
-        k.frequency = frequency;
-        k.morphEnabled = isOn (c.morphEnabled);
-        k.link = isOn (c.lfoLink);
-        designBlockFilters (p, c, k, a, b);
+        GarvoBlock block;
+        block.sampleRate = usableSampleRate (sampleRate);
+        block.frequency = frequency;
+        block.morphEnabled = isOn (c.morphEnabled);
+        block.link = isOn (c.lfoLink);
+        designBlockFilters (p, c, block, a, b);
 
         const bool outputStage = isOn (c.jOutputStage);
         p.mix.shift (c.mix);
@@ -126,20 +127,20 @@ namespace
         p.filterA.polesSquared.shift (static_cast<double> (c.polesA) * static_cast<double> (c.polesA));
         p.filterB.polesSquared.shift (static_cast<double> (c.polesB) * static_cast<double> (c.polesB));
 
-        const double fs = k.sampleRate;
-        k.dcCoefficient = dcCoefficient (fs);
+        const double fs = block.sampleRate;
+        block.dcCoefficient = dcCoefficient (fs);
         designOutputChain (p.output, fs);
 
-        k.incrementA = lfoRateHz (c.lfoASpeed, isOn (c.lfoASync), playHead) / fs;
-        k.incrementB = (k.link ? lfoRateHz (c.lfoASpeed, isOn (c.lfoASync), playHead)
-                               : lfoRateHz (c.lfoBSpeed, isOn (c.lfoBSync), playHead)) / fs;
-        k.incrementMorph = lfoRateHz (c.morphLfoSpeed, isOn (c.morphLfoSync), playHead) / fs;
+        block.incrementA = lfoRateHz (c.lfoASpeed, isOn (c.lfoASync), playHead) / fs;
+        block.incrementB = (block.link ? lfoRateHz (c.lfoASpeed, isOn (c.lfoASync), playHead)
+                                       : lfoRateHz (c.lfoBSpeed, isOn (c.lfoBSync), playHead)) / fs;
+        block.incrementMorph = lfoRateHz (c.morphLfoSpeed, isOn (c.morphLfoSync), playHead) / fs;
 
-        k.freqSmooth = isOn (c.freqSmooth);
-        k.morphLfoDepth = c.morphLfoDepth;
-        k.parallel = isOn (c.routingMode);
-        k.blend = chooseMorphBlend (isOn (c.morphSmooth2), isOn (c.morphSmooth3), a.isEq || b.isEq);
-        return k;
+        block.freqSmooth = isOn (c.freqSmooth);
+        block.morphLfoDepth = c.morphLfoDepth;
+        block.parallel = isOn (c.routingMode);
+        block.blend = chooseMorphBlend (isOn (c.morphSmooth2), isOn (c.morphSmooth3), a.isEq || b.isEq);
+        return block;
     }
 
     /** A filter's ramped values at this sample; a filter that does not run keeps the defaults,
@@ -160,23 +161,23 @@ namespace
 
     /** Ramps, frequency and divisors of sample i. Filter A's pole control sets the dry share in
         every routing, also with filter A off, so its pole value is read whether it runs or not. */
-    GarvoSample sampleAt (const GarvoSignalPath& p, const GarvoBlock& k, const FilterBlock& a, const FilterBlock& b,
+    GarvoSample sampleAt (const GarvoSignalPath& p, const GarvoBlock& block, const FilterBlock& a, const FilterBlock& b,
                           int i, int numSamples) noexcept
     {
         GarvoSample s;
         s.weight = rampWeight (i, numSamples);
         s.inputGain = p.inputGain.at (s.weight);
-        s.frequency = k.freqSmooth ? p.frequency.at (s.weight) : k.frequency;
-        s.a = filterSampleAt (p.filterA, a, s.weight, s.frequency, k.freqSmooth, true);
-        s.b = filterSampleAt (p.filterB, b, s.weight, s.frequency, k.freqSmooth, false);
-        s.morph = k.morphEnabled ? p.morph.at (s.weight) : 0.0;
+        s.frequency = block.freqSmooth ? p.frequency.at (s.weight) : block.frequency;
+        s.a = filterSampleAt (p.filterA, a, s.weight, s.frequency, block.freqSmooth, true);
+        s.b = filterSampleAt (p.filterB, b, s.weight, s.frequency, block.freqSmooth, false);
+        s.morph = block.morphEnabled ? p.morph.at (s.weight) : 0.0;
         return s;
     }
 
     /** Input gain and drive on one channel's guarded dry sample. */
-    double inputStep (double dry, const GarvoBlock& k, const GarvoSample& s) noexcept
+    double inputStep (double dry, const GarvoBlock& block, const GarvoSample& s) noexcept
     {
-        const double drive = k.freqSmooth ? k.drive.at (s.weight) : k.drive.current;
+        const double drive = block.freqSmooth ? block.drive.at (s.weight) : block.drive.current;
         return driveInput (dry, s.inputGain, drive);
     }
 
@@ -184,10 +185,11 @@ namespace
         block's unramped frequency, smoothing designs from the ramped one, and otherwise the
         working set slides from the previous block's design to this one's. The later stages run
         with the first stage's set; their copies are updated once, at the end of the block. */
-    void designFirstStage (Stages& stages, const FilterBlock& f, double lfoPhase, const GarvoBlock& k,
-                           const GarvoSample& s, double& trim, GarvoSignalPath::DesignMemos& memos) noexcept
+    void designFirstStage (Stages& stages, const FilterBlock& f, double lfoPhase, const GarvoBlock& block,
+                           const GarvoSample& s, double& trim,
+                           GarvoSignalPath::RememberedDesignTerms& remembered) noexcept
     {
-        if (! (f.lfoDepth > 0.0 || k.freqSmooth))
+        if (! (f.lfoDepth > 0.0 || block.freqSmooth))
         {
             interpolateCoefficients (stages[0], s.weight);
             return;
@@ -195,33 +197,36 @@ namespace
 
         // Both filters often design at the same point (linked or equal LFOs, smoothing alone).
         const double x = f.lfoDepth > 0.0
-                           ? applyLfoDepth (k.frequency, f.lfoDepth, memos.lfoValue.get (lfoValueAt, lfoPhase))
+                           ? applyLfoDepth (block.frequency, f.lfoDepth, remembered.lfoValue.get (lfoValueAt, lfoPhase))
                            : s.frequency;
 
         if (f.isEq)
-            applyEqStageDesign (stages[0],
-                                toEqStageDesign (designEqSlotBiquad (f.eqSlot, memos.cutoffHz.get (mapCutoffHz, x), k.sampleRate)),
+        {
+            const double cutoffHz = remembered.cutoffHz.get (mapCutoffHz, x);
+            applyEqStageDesign (stages[0], toEqStageDesign (designEqSlotBiquad (f.eqSlot, cutoffHz, block.sampleRate)),
                                 trim);
+        }
         else
-            computeFilterCoefficients (f.type, x, k.sampleRate, stages[0], trim);
+            computeFilterCoefficients (f.type, x, block.sampleRate, stages[0], trim);
     }
 
     /** The three LFOs advance; the morph LFO moves the morph amount, and each filter's first
         stage takes this sample's design. A filter that does not run designs only its last
         sample, where its state is read next. */
-    void modulationStep (GarvoSignalPath& p, const GarvoBlock& k, const FilterBlock& a, const FilterBlock& b,
+    void modulationStep (GarvoSignalPath& p, const GarvoBlock& block, const FilterBlock& a, const FilterBlock& b,
                          GarvoSample& s, bool lastSample) noexcept
     {
-        const auto lfoPhases = advanceLfoPair (p.lfoPhaseA, p.lfoPhaseB, k.incrementA, k.incrementB, k.link);
-        const double morphLfoPhaseNow = advanceLfoPhase (p.morphLfoPhase, k.incrementMorph);
+        const auto lfoPhases = advanceLfoPair (p.lfoPhaseA, p.lfoPhaseB, block.incrementA, block.incrementB,
+                                               block.link);
+        const double morphLfoPhaseNow = advanceLfoPhase (p.morphLfoPhase, block.incrementMorph);
 
-        if (k.morphEnabled)
-            s.morph = applyLfoDepthAt (s.morph, k.morphLfoDepth, morphLfoPhaseNow);
+        if (block.morphEnabled)
+            s.morph = applyLfoDepthAt (s.morph, block.morphLfoDepth, morphLfoPhaseNow);
 
         if (a.runs || lastSample)
-            designFirstStage (p.filterA.stages, a, lfoPhases.a, k, s, s.a.trim, p.designMemos);
+            designFirstStage (p.filterA.stages, a, lfoPhases.a, block, s, s.a.trim, p.rememberedDesign);
         if (b.runs || lastSample)
-            designFirstStage (p.filterB.stages, b, lfoPhases.b, k, s, s.b.trim, p.designMemos);
+            designFirstStage (p.filterB.stages, b, lfoPhases.b, block, s, s.b.trim, p.rememberedDesign);
     }
 
     /** One filter on a stereo sample: an EQ-morph type as one unclamped stage with its trim, a
@@ -239,12 +244,12 @@ namespace
 
     /** The morph path: one cascade on filter A's stages with the blended set, divisor, pole value
         and trim; filter B's stages hold still. */
-    void morphSection (double& yL, double& yR, GarvoSignalPath& p, const GarvoBlock& k, const FilterBlock& a,
+    void morphSection (double& yL, double& yR, GarvoSignalPath& p, const GarvoBlock& block, const FilterBlock& a,
                        const FilterBlock& b, const GarvoSample& s) noexcept
     {
         const double m = s.morph;
         auto& stagesA = p.filterA.stages;
-        stagesA[0].working = morphCoefficients (k.blend, stagesA[0], a.type, p.filterB.stages[0], b.type, m);
+        stagesA[0].working = morphCoefficients (block.blend, stagesA[0], a.type, p.filterB.stages[0], b.type, m);
         processSharedDesignCascade (yL, yR, stagesA, (1.0 - m) * s.a.divisor + m * s.b.divisor,
                                     a.applyGainDivisor || b.applyGainDivisor,
                                     (1.0 - m) * s.a.polesSquared + m * s.b.polesSquared);
@@ -258,10 +263,10 @@ namespace
     }
 
     /** The routing path: both running filters in parallel (averaged), or each running one in turn. */
-    void routingSection (double& yL, double& yR, GarvoSignalPath& p, const GarvoBlock& k, const FilterBlock& a,
+    void routingSection (double& yL, double& yR, GarvoSignalPath& p, const GarvoBlock& block, const FilterBlock& a,
                          const FilterBlock& b, const GarvoSample& s) noexcept
     {
-        if (a.runs && b.runs && k.parallel)
+        if (a.runs && b.runs && block.parallel)
         {
             double aL = yL, aR = yR;
             runFilter (aL, aR, p.filterA.stages, a, s.a);
@@ -277,13 +282,13 @@ namespace
             runFilter (yL, yR, p.filterB.stages, b, s.b);
     }
 
-    void filterSection (double& yL, double& yR, GarvoSignalPath& p, const GarvoBlock& k, const FilterBlock& a,
+    void filterSection (double& yL, double& yR, GarvoSignalPath& p, const GarvoBlock& block, const FilterBlock& a,
                         const FilterBlock& b, const GarvoSample& s) noexcept
     {
-        if (k.morphEnabled && s.morph > 0.0)
-            morphSection (yL, yR, p, k, a, b, s);
+        if (block.morphEnabled && s.morph > 0.0)
+            morphSection (yL, yR, p, block, a, b, s);
         else
-            routingSection (yL, yR, p, k, a, b, s);
+            routingSection (yL, yR, p, block, a, b, s);
     }
 
     /** The block runs in chunks, each in two passes: filters, then output chain and dither. The
@@ -298,13 +303,13 @@ namespace
     };
 
     /** Output chain, pole blend, mix and dither of sample i, written to the host's buffers. */
-    void outputStep (GarvoSignalPath& p, const GarvoBlock& k, const FilteredChunk& chunk, size_t j, int i,
+    void outputStep (GarvoSignalPath& p, const GarvoBlock& block, const FilteredChunk& chunk, size_t j, int i,
                      int numSamples, float* left, float* right) noexcept
     {
         const double dryL = chunk.dryLeft[j], dryR = chunk.dryRight[j];
         double yL = chunk.left[j], yR = chunk.right[j];
         const double w = rampWeight (i, numSamples);
-        processOutputStage (k.dcCoefficient, yL, yR, p.outputGain.at (w), p.output);
+        processOutputStage (block.dcCoefficient, yL, yR, p.outputGain.at (w), p.output);
 
         yL = blendWithDry (dryL, yL, chunk.poleBlend[j]);
         yR = blendWithDry (dryR, yR, chunk.poleBlend[j]);
@@ -339,7 +344,7 @@ void GarvoSignalPath::process (float* left, float* right, int numSamples, const 
         return;
 
     FilterBlock a, b;
-    const auto k = startBlock (*this, c, a, b, frequencyNow, sampleRate, playHead);
+    const auto block = startBlock (*this, c, a, b, frequencyNow, sampleRate, playHead);
     FilteredChunk chunk;
 
     for (int chunkStart = 0; chunkStart < numSamples; chunkStart += chunkLength)
@@ -356,11 +361,11 @@ void GarvoSignalPath::process (float* left, float* right, int numSamples, const 
             guardSeedL = xorshift32 (guardSeedL);
             guardSeedR = xorshift32 (guardSeedR);
 
-            auto s = sampleAt (*this, k, a, b, i, numSamples);
-            double yL = inputStep (dryL, k, s);
-            double yR = inputStep (dryR, k, s);
-            modulationStep (*this, k, a, b, s, i == numSamples - 1);
-            filterSection (yL, yR, *this, k, a, b, s);
+            auto s = sampleAt (*this, block, a, b, i, numSamples);
+            double yL = inputStep (dryL, block, s);
+            double yR = inputStep (dryR, block, s);
+            modulationStep (*this, block, a, b, s, i == numSamples - 1);
+            filterSection (yL, yR, *this, block, a, b, s);
 
             const auto j = static_cast<size_t> (i - chunkStart);
             chunk.left[j] = yL;
@@ -371,7 +376,7 @@ void GarvoSignalPath::process (float* left, float* right, int numSamples, const 
         }
 
         for (int i = chunkStart; i < chunkEnd; ++i)
-            outputStep (*this, k, chunk, static_cast<size_t> (i - chunkStart), i, numSamples, left, right);
+            outputStep (*this, block, chunk, static_cast<size_t> (i - chunkStart), i, numSamples, left, right);
     }
 
     spreadFirstStageDesign (filterA.stages);

@@ -49,14 +49,14 @@ struct GarvoSignalPath
     double lfoPhaseA = 0.0, lfoPhaseB = 0.0, morphLfoPhase = 0.0;
     std::uint32_t ditherSeedL = 1, ditherSeedR = 1; // also feed the input guard
 
-    /** Results the per-sample designs of both filters share: the LFO value at a phase and the
-        cutoff in hertz at a control position. */
-    struct DesignMemos
+    /** What the per-sample designs of both filters share, each remembered for its last
+        argument: the LFO value at a phase and the cutoff in hertz at a control position. */
+    struct RememberedDesignTerms
     {
         RememberedResult<double> lfoValue;
         RememberedResult<double> cutoffHz;
     };
-    DesignMemos designMemos {};
+    RememberedDesignTerms rememberedDesign {};
 
     /** Clears every filter, output-chain and DC state and every ramp, and draws fresh dither
         seeds (left first). */
@@ -64,8 +64,8 @@ struct GarvoSignalPath
 
     /** Filters one stereo block in place. A bypassed block, an empty one or one without both
         channels (null pointers) leaves the audio as it is and moves only the morph and frequency
-        ramps. A sample rate that is not positive and finite is taken as 44,100 Hz, and a
-        non-finite input sample as silence, so neither can poison the filter states. */
+        ramps. A sample rate below 1 kHz or not finite is taken as 44,100 Hz, and a non-finite
+        input sample as silence, so neither can poison the filter states. */
     void process (float* left, float* right, int numSamples, const GarvoControls& controls, double sampleRate,
                   juce::AudioPlayHead* playHead) noexcept;
 };

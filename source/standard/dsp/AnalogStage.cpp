@@ -4,6 +4,7 @@
 #include "dsp/BiquadStage.h"
 #include "dsp/FilterCoefficientDesign.h"
 #include "dsp/InputStage.h"
+#include "dsp/MaximumDesignedCutoff.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,10 +47,10 @@ void AnalogStage::prepare (double newSampleRate) noexcept
     rateRatio = r / referenceRate;
     dcCoefficient = referenceDcCoefficient / rateRatio;
 
-    // Held at 0.45 cycles per sample below about 34.4 kHz so the design stays stable.
+    // Held at maximumDesignedCutoff below about 34.4 kHz so the design stays stable.
     auto f = lowpassHz / r;
-    if (f > 0.45)
-        f = 0.45;
+    if (f > maximumDesignedCutoff)
+        f = maximumDesignedCutoff;
     else if (f < 20.0 / r)
         f = 20.0 / r;
 

@@ -1,6 +1,7 @@
 #include "CutoffMap.h"
 
 #include "DspLimits.h"
+#include "dsp/MaximumDesignedCutoff.h"
 
 #include <cmath>
 
@@ -10,7 +11,7 @@ namespace jovra
 double mapCutoffHz (double x, double sampleRate) noexcept
 {
     const auto hz = 20.0 * std::pow (1000.0, limitToUnit (x));
-    const auto ceiling = 0.45 * sampleRate;
+    const auto ceiling = maximumDesignedCutoff * sampleRate;
 
     if (hz > ceiling)
         return ceiling;

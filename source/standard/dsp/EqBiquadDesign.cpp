@@ -44,29 +44,19 @@ double largestPoleRadius (double a1, double a2) noexcept
     return std::sqrt (a2);
 }
 
-BiquadCoefficients designLowShelfBiquad (double sampleRate, double frequencyHz, double gainDb, double q) noexcept
-{
-    return designSlopedLowShelfBiquad (sampleRate, frequencyHz, gainDb, q);
-}
-
-BiquadCoefficients designHighShelfBiquad (double sampleRate, double frequencyHz, double gainDb, double q) noexcept
-{
-    return designSlopedHighShelfBiquad (sampleRate, frequencyHz, gainDb, q);
-}
-
 BiquadCoefficients designStablePeakBiquad (double sampleRate, double frequencyHz, double gainDb, double q) noexcept
 {
-    return designStablePeakBiquad (sectionPrewarp (frequencyHz, sampleRate), sectionGain (gainDb), q);
+    return designSectionAt (designStablePeakBiquad, sampleRate, frequencyHz, gainDb, q);
 }
 
 BiquadCoefficients designStableLowShelfBiquad (double sampleRate, double frequencyHz, double gainDb, double q) noexcept
 {
-    return designStableLowShelfBiquad (sectionPrewarp (frequencyHz, sampleRate), sectionGain (gainDb), q);
+    return designSectionAt (designStableLowShelfBiquad, sampleRate, frequencyHz, gainDb, q);
 }
 
 BiquadCoefficients designStableHighShelfBiquad (double sampleRate, double frequencyHz, double gainDb, double q) noexcept
 {
-    return designStableHighShelfBiquad (sectionPrewarp (frequencyHz, sampleRate), sectionGain (gainDb), q);
+    return designSectionAt (designStableHighShelfBiquad, sampleRate, frequencyHz, gainDb, q);
 }
 
 BiquadCoefficients designStablePeakBiquad (double k, const SectionGain& gain, double q) noexcept

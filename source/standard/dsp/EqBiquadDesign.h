@@ -11,12 +11,6 @@ namespace jovra
 /** The larger modulus of the two roots of z^2 + a1 z + a2. */
 double largestPoleRadius (double a1, double a2) noexcept;
 
-/** Shelf of gainDb at 0 Hz, unity at half the sample rate, slope q. */
-BiquadCoefficients designLowShelfBiquad (double sampleRate, double frequencyHz, double gainDb, double q) noexcept;
-
-/** Unity at 0 Hz, gainDb at half the sample rate, slope q. */
-BiquadCoefficients designHighShelfBiquad (double sampleRate, double frequencyHz, double gainDb, double q) noexcept;
-
 /** The peak, redesigned with q * 0.9 (floor 0.3) while its largest pole radius exceeds 0.999, at
     most six times; a section still above the limit after the sixth redesign is used as it is.
     Low centres at high q put the poles so near the unit circle that the section rings and loses

@@ -52,15 +52,16 @@ double power (double x, double exponent) noexcept { return std::pow (x, exponent
 // The frame design limits the scaled gain and q.
 BiquadCoefficients designScaledFrame (EqFrameType type, float gainDb, float reso, double frequencyHz,
                                       double sampleRate, double qScale, double splitHz,
-                                      RememberedResult<SectionGain>& frameGain, const EqDesignCaches& caches) noexcept
+                                      RememberedResult<SectionGain>& frameGain,
+                                      const RememberedEqTerms& remembered) noexcept
 {
-    auto& slot = caches.slot;
+    auto& slot = remembered.slot;
     const auto shelf = isShelf (type);
     const auto qMultiplier = shelf ? slot.shelfSlopeScale.get ([] (double g) { return power (g, 0.5); }, qScale)
                                    : slot.peakQScale.get ([] (double g) { return power (g, 1.5); }, qScale);
     const auto gain = shelf ? gainDb * slot.shelfGainScale.get ([] (double g) { return power (g, 0.35); }, qScale)
                             : static_cast<double> (gainDb);
-    const auto prewarp = [&] (double f) { return caches.frequency.prewarp.get (sectionPrewarp, f, sampleRate); };
+    const auto prewarp = [&] (double f) { return remembered.frequency.prewarp.get (sectionPrewarp, f, sampleRate); };
     return designFrame (type, frequencyHz, sampleRate, frameGain.get (sectionGain, gain), reso * qMultiplier, splitHz,
                         prewarp);
 }
@@ -76,33 +77,33 @@ BiquadCoefficients designEqFrameBiquad (EqFrameType type, double frequencyHz, do
 EqSlotDesign designEqSlotBiquad (const EqSlot& slot, double cutoffPosition, double sampleRate,
                                  double morph, double qScale) noexcept
 {
-    EqSlotDesignCache slotCache;
-    EqFrequencyCache frequencyCache;
-    return designEqSlotBiquad (slot, cutoffPosition, sampleRate, morph, qScale, { slotCache, frequencyCache });
+    RememberedEqSlotTerms slotTerms;
+    RememberedEqFrequencyTerms frequencyTerms;
+    return designEqSlotBiquad (slot, cutoffPosition, sampleRate, morph, qScale, { slotTerms, frequencyTerms });
 }
 
 EqSlotDesign designEqSlotBiquad (const EqSlot& slot, double cutoffPosition, double sampleRate, double morph,
-                                 double qScale, const EqDesignCaches& caches) noexcept
+                                 double qScale, const RememberedEqTerms& remembered) noexcept
 {
     EqSlotDesign design;
     const double trimDb = slot.bakedTrimDb;
     design.outputGain = std::isfinite (trimDb)
-                            ? caches.slot.trimGain.get ([] (double t) { return std::pow (10.0, t / 20.0); }, trimDb)
+                            ? remembered.slot.trimGain.get ([] (double t) { return std::pow (10.0, t / 20.0); }, trimDb)
                             : 1.0;
     design.drive = limitToUnit (slot.bakedDrive);
 
     if (! (sampleRate > 0.0))
         return design;
 
-    const auto f = caches.frequency.cutoffHz.get (mapCutoffHz, cutoffPosition, sampleRate);
+    const auto f = remembered.frequency.cutoffHz.get (mapCutoffHz, cutoffPosition, sampleRate);
     const auto t = limitToUnit (std::isfinite (morph) ? morph : static_cast<double> (slot.bakedMorph));
     const auto g = limitTo (qScale, 0.125, 8.0);
     const double split = slot.bakedSplitHz;
 
     const auto a = designScaledFrame (slot.frameA, slot.frameAGainDb, slot.frameAReso, f, sampleRate, g, split,
-                                      caches.slot.frameAGain, caches);
+                                      remembered.slot.frameAGain, remembered);
     const auto b = designScaledFrame (slot.frameB, slot.frameBGainDb, slot.frameBReso, f, sampleRate, g, split,
-                                      caches.slot.frameBGain, caches);
+                                      remembered.slot.frameBGain, remembered);
 
     storeSection (design, blendEqFrames (a, b, t));
     design.normalisedFrequency = f / sampleRate;

@@ -22,7 +22,7 @@ struct EqSlotDesign
 
 /** What one filter's slot designs remember between calls, each for the last argument it was
     computed from: the trim's linear gain, the powers of the Q factor and each frame's gain. */
-struct EqSlotDesignCache
+struct RememberedEqSlotTerms
 {
     RememberedResult<double> trimGain;        // 10^(trim / 20)
     RememberedResult<double> peakQScale;      // qScale^1.5
@@ -33,17 +33,17 @@ struct EqSlotDesignCache
 
 /** What every slot design at the same cutoff shares: the mapped frequency and the prewarp. One
     serves both filters, which design at the same cutoff. */
-struct EqFrequencyCache
+struct RememberedEqFrequencyTerms
 {
     RememberedResult<double, 2> cutoffHz; // mapCutoffHz (x, fs)
     RememberedResult<double, 2> prewarp;  // sectionPrewarp (f, fs)
 };
 
-/** The caches a slot design reads and refreshes. */
-struct EqDesignCaches
+/** The remembered terms a slot design reads and refreshes. */
+struct RememberedEqTerms
 {
-    EqSlotDesignCache& slot;
-    EqFrequencyCache& frequency;
+    RememberedEqSlotTerms& slot;
+    RememberedEqFrequencyTerms& frequency;
 };
 
 /** Designs a slot's two frames at the frequency of the 0..1 control and blends them linearly.
@@ -55,9 +55,9 @@ struct EqDesignCaches
 EqSlotDesign designEqSlotBiquad (const EqSlot& slot, double cutoffPosition, double sampleRate,
                                  double morph, double qScale) noexcept;
 
-/** The same design, taking every term whose argument has not changed from the caches. */
+/** The same design, taking every term whose argument has not changed from what is remembered. */
 EqSlotDesign designEqSlotBiquad (const EqSlot& slot, double cutoffPosition, double sampleRate, double morph,
-                                 double qScale, const EqDesignCaches& caches) noexcept;
+                                 double qScale, const RememberedEqTerms& remembered) noexcept;
 
 /** One frame: LowPeak keeps its centre at or below the split, HighPeak at or above it (the split
     held within 200..12000 Hz and both within 0.45 fs). Every shape is stabilised. An unknown

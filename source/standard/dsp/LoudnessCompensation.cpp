@@ -29,7 +29,7 @@ namespace
             return processAnalogChannel (x, s.type, probe.svf[0], g, s.qScale, s.polesSquared);
 
         double left = x, right = x;
-        runFilterStages (left, right, probe, s, g);
+        runFilterSections (left, right, probe, s, g);
         return left;
     }
 } // namespace

@@ -15,18 +15,18 @@ namespace
     constexpr double slotMorph = std::numeric_limits<double>::quiet_NaN();
 
     EqSlotDesign designSlot (int type, double x, double qScale, double sampleRate,
-                             const EqDesignCaches& caches) noexcept
+                             const RememberedEqTerms& remembered) noexcept
     {
-        return designEqSlotBiquad (getEqSlotForFilterType (type), x, sampleRate, slotMorph, qScale, caches);
+        return designEqSlotBiquad (getEqSlotForFilterType (type), x, sampleRate, slotMorph, qScale, remembered);
     }
 
-    /** Fresh caches for a single design. */
-    struct OwnCaches
+    /** Nothing remembered yet: the terms of a single design. */
+    struct OwnRememberedTerms
     {
-        EqSlotDesignCache slot;
-        EqFrequencyCache frequency;
+        RememberedEqSlotTerms slot;
+        RememberedEqFrequencyTerms frequency;
 
-        EqDesignCaches refs() noexcept { return { slot, frequency }; }
+        RememberedEqTerms refs() noexcept { return { slot, frequency }; }
     };
 
     void storeSlotDesign (const EqSlotDesign& d, BiquadCoefficients& set, BiquadStage& stage, double& trimGain,
@@ -49,21 +49,21 @@ void computeMorphTargetCoefficients (int type, double x, double qScale, double s
                                      double& gainDivisor, bool& applyGainDivisor, double& trimGain,
                                      double& drive) noexcept
 {
-    OwnCaches caches;
+    OwnRememberedTerms remembered;
     computeMorphTargetCoefficients (type, x, qScale, sampleRate, stage, gainDivisor, applyGainDivisor, trimGain, drive,
-                                    caches.refs());
+                                    remembered.refs());
 }
 
 void computeFilterCoefficients (int type, double x, double qScale, double sampleRate, BiquadStage& stage,
                                 double& trimGain, double& drive) noexcept
 {
-    OwnCaches caches;
-    computeFilterCoefficients (type, x, qScale, sampleRate, stage, trimGain, drive, caches.refs());
+    OwnRememberedTerms remembered;
+    computeFilterCoefficients (type, x, qScale, sampleRate, stage, trimGain, drive, remembered.refs());
 }
 
 void computeMorphTargetCoefficients (int type, double x, double qScale, double sampleRate, BiquadStage& stage,
                                      double& gainDivisor, bool& applyGainDivisor, double& trimGain, double& drive,
-                                     const EqDesignCaches& caches) noexcept
+                                     const RememberedEqTerms& remembered) noexcept
 {
     drive = 0.0;
 
@@ -76,15 +76,15 @@ void computeMorphTargetCoefficients (int type, double x, double qScale, double s
     gainDivisor = 1.0;
     applyGainDivisor = false;
     copyTargetToPrevious (stage);
-    storeSlotDesign (designSlot (type, x, qScale, sampleRate, caches), stage.target, stage, trimGain, drive);
+    storeSlotDesign (designSlot (type, x, qScale, sampleRate, remembered), stage.target, stage, trimGain, drive);
 }
 
 void computeFilterCoefficients (int type, double x, double qScale, double sampleRate, BiquadStage& stage,
-                                double& trimGain, double& drive, const EqDesignCaches& caches) noexcept
+                                double& trimGain, double& drive, const RememberedEqTerms& remembered) noexcept
 {
     if (isEqMorphFilterType (type))
     {
-        storeSlotDesign (designSlot (type, x, qScale, sampleRate, caches), stage.working, stage, trimGain, drive);
+        storeSlotDesign (designSlot (type, x, qScale, sampleRate, remembered), stage.working, stage, trimGain, drive);
         return;
     }
 
@@ -92,8 +92,8 @@ void computeFilterCoefficients (int type, double x, double qScale, double sample
 }
 
 void computeFilterCoefficients (int type, double x, double qScale, double sampleRate, BiquadStage& stage,
-                                double& trimGain, double& drive, const EqDesignCaches& caches,
-                                SampleDesignCache& last) noexcept
+                                double& trimGain, double& drive, const RememberedEqTerms& remembered,
+                                RememberedSampleDesign& last) noexcept
 {
     const auto design = [&] (double, double, double, double, double)
     {
@@ -101,7 +101,7 @@ void computeFilterCoefficients (int type, double x, double qScale, double sample
         BiquadStage designed;
         designed.q = stage.q;
         SampleDesign d;
-        computeFilterCoefficients (type, x, qScale, sampleRate, designed, d.trimGain, d.drive, caches);
+        computeFilterCoefficients (type, x, qScale, sampleRate, designed, d.trimGain, d.drive, remembered);
         d.working = designed.working;
         d.cutoff = designed.cutoff;
         d.q = designed.q;

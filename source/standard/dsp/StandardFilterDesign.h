@@ -27,12 +27,13 @@ void computeMorphTargetCoefficients (int type, double x, double qScale, double s
 void computeFilterCoefficients (int type, double x, double qScale, double sampleRate, BiquadStage& stage,
                                 double& trimGain, double& drive) noexcept;
 
-/** Both designs as above, with the EQ types' slot design reading and refreshing the caches. */
+/** Both designs as above, with the EQ types' slot design reading and refreshing the remembered
+    terms. */
 void computeMorphTargetCoefficients (int type, double x, double qScale, double sampleRate, BiquadStage& stage,
                                      double& gainDivisor, bool& applyGainDivisor, double& trimGain, double& drive,
-                                     const EqDesignCaches& caches) noexcept;
+                                     const RememberedEqTerms& remembered) noexcept;
 void computeFilterCoefficients (int type, double x, double qScale, double sampleRate, BiquadStage& stage,
-                                double& trimGain, double& drive, const EqDesignCaches& caches) noexcept;
+                                double& trimGain, double& drive, const RememberedEqTerms& remembered) noexcept;
 
 /** What a per-sample design leaves behind: the working set and, for an EQ type, the stored
     frequency, q, trim gain and drive. */
@@ -43,13 +44,13 @@ struct SampleDesign
 };
 
 /** A filter's last per-sample design, keyed by its type, x, qScale, rate and the stage's q. */
-using SampleDesignCache = RememberedResult<SampleDesign, 5>;
+using RememberedSampleDesign = RememberedResult<SampleDesign, 5>;
 
 /** computeFilterCoefficients as above, handing back the previous result when the type, x, qScale,
     the rate and the stage's stored q all equal those of the previous design: a smoothed frequency
     that has arrived designs the same set every sample. */
 void computeFilterCoefficients (int type, double x, double qScale, double sampleRate, BiquadStage& stage,
-                                double& trimGain, double& drive, const EqDesignCaches& caches,
-                                SampleDesignCache& last) noexcept;
+                                double& trimGain, double& drive, const RememberedEqTerms& remembered,
+                                RememberedSampleDesign& last) noexcept;
 
 } // namespace jovra

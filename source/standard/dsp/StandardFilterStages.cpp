@@ -46,8 +46,7 @@ void processEqSlotStage (double& left, double& right, BiquadStage& stage1, doubl
     right = processEqSlotChannel (right, stage1.working, stage1.zR1, stage1.zR2, trimGain, drive, analogRight);
 }
 
-void runFilterStages (double& left, double& right, FilterSections& filter, const FilterSample& s,
-                      double g) noexcept
+void runFilterSections (double& left, double& right, FilterSections& filter, const FilterSample& s, double g) noexcept
 {
     if (s.isEq)
     {
@@ -70,7 +69,7 @@ void runFilterStages (double& left, double& right, FilterSections& filter, const
 
 void runFilter (double& left, double& right, FilterSections& filter, const FilterSample& s, double g) noexcept
 {
-    runFilterStages (left, right, filter, s, g);
+    runFilterSections (left, right, filter, s, g);
     applyGain (left, right, s.compensationGain);
 }
 

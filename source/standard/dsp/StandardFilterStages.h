@@ -60,11 +60,6 @@ double processEqSlotChannel (double x, const BiquadCoefficients& section, double
 void processEqSlotStage (double& left, double& right, BiquadStage& stage1, double trimGain, double drive,
                          AnalogStage& analogLeft, AnalogStage& analogRight) noexcept;
 
-/** The filter's own sections on one stereo sample, in place: the EQ slot stage, the SVF cascade
-    at stage gain g, or the biquad cascade. No compensation gain and no dry blend. */
-void runFilterStages (double& left, double& right, FilterSections& filter, const FilterSample& s,
-                      double g) noexcept;
-
 /** Multiplies both channels by gain unless it is exactly 1. */
 inline void applyGain (double& left, double& right, double gain) noexcept
 {
@@ -75,7 +70,15 @@ inline void applyGain (double& left, double& right, double gain) noexcept
     }
 }
 
-/** A filter's output before any dry blend: its sections, then its compensation gain. */
+// A filter on one stereo sample, in place, at three scopes, each running the one before it:
+// runFilterSections (its sections alone), runFilter (the whole filter) and processFilter (the
+// filter as an arrangement that blends it with its input runs it).
+
+/** The filter's own sections: the EQ slot stage, the SVF cascade at stage gain g, or the biquad
+    cascade. No compensation gain and no dry blend. */
+void runFilterSections (double& left, double& right, FilterSections& filter, const FilterSample& s, double g) noexcept;
+
+/** The whole filter, its output before any dry blend: its sections, then its compensation gain. */
 void runFilter (double& left, double& right, FilterSections& filter, const FilterSample& s, double g) noexcept;
 
 /** A filter as the serial and crossfade arrangements run it: its sections, its compensation

@@ -25,7 +25,9 @@ namespace
     /** An EQ-morph filter runs one stage whatever the resonance control says. */
     constexpr double eqPolesSquared = 0.25;
 
-    FilterSample filterBlockOf (float typeRaw, float enabledRaw) noexcept
+    /** The sample record a filter starts each block from: its type and switch from the raw
+        controls, every other value neutral until the block design and the ramps set it. */
+    FilterSample filterSampleOf (float typeRaw, float enabledRaw) noexcept
     {
         return filterSampleFor (choiceIndex (typeRaw, 0, numFilterTypes - 1), isOn (enabledRaw));
     }
@@ -58,12 +60,14 @@ namespace
     }
 
     /** The block design of stage 1, which also sets the block's divisor, flag, trim and drive. */
-    void designBlock (StandardFilter& f, double frequency, double qScale, double fs, EqFrequencyCache& shared) noexcept
+    void designBlock (StandardFilter& f, double frequency, double qScale, double fs,
+                      RememberedEqFrequencyTerms& shared) noexcept
     {
-        auto& b = f.block;
-        if (designsStages (b))
-            computeMorphTargetCoefficients (b.type, frequency, qScale, fs, f.sections.stages[0], b.gainDivisor,
-                                            b.applyGainDivisor, b.trimGain, b.drive, { f.eqDesign, shared });
+        auto& block = f.block;
+        if (designsStages (block))
+            computeMorphTargetCoefficients (block.type, frequency, qScale, fs, f.sections.stages[0],
+                                            block.gainDivisor, block.applyGainDivisor, block.trimGain, block.drive,
+                                            { f.eqDesign, shared });
     }
 
     /** The filter's ramps move on to this block's pole value, Q factor, trim and drive. */
@@ -94,10 +98,10 @@ namespace
     /** Stage 1's coefficients for this sample. An EQ type's design replaces the sample's trim and
         drive. Stages 2 to 4 take the design when they run (and at the block's end). */
     void designSample (StandardFilter& f, FilterSample& s, SampleDesignMode mode, double cutoff, double fs,
-                       double w, EqFrequencyCache& shared) noexcept
+                       double w, RememberedEqFrequencyTerms& shared) noexcept
     {
-        const auto& b = f.block;
-        if (! designsStages (b))
+        const auto& block = f.block;
+        if (! designsStages (block))
             return;
 
         auto& stage = f.sections.stages[0];
@@ -107,11 +111,11 @@ namespace
                 interpolateCoefficients (stage, w);
                 break;
             case SampleDesignMode::redesign:
-                computeFilterCoefficients (b.type, cutoff, s.qScale, fs, stage, s.trimGain, s.drive,
+                computeFilterCoefficients (block.type, cutoff, s.qScale, fs, stage, s.trimGain, s.drive,
                                            { f.eqDesign, shared });
                 break;
             case SampleDesignMode::smoothed:
-                computeFilterCoefficients (b.type, cutoff, s.qScale, fs, stage, s.trimGain, s.drive,
+                computeFilterCoefficients (block.type, cutoff, s.qScale, fs, stage, s.trimGain, s.drive,
                                            { f.eqDesign, shared }, f.sampleDesign);
                 break;
         }
@@ -144,9 +148,9 @@ namespace
             s.gainDivisor = gainDivisorFor (s.type, frequency);
     }
 
-    /** Bright settings of an EQ-morph filter are driven less and lowered by up to 8 dB; the
-        driven input goes to the filters. */
-    void driveInput (double& inL, double& inR, double drive, double cutoff, bool eqAny) noexcept
+    /** The drive gain on the clipped input that goes to the filters; bright settings of an
+        EQ-morph filter are driven less and lowered by up to 8 dB. */
+    void applyDrive (double& inL, double& inR, double drive, double cutoff, bool eqAny) noexcept
     {
         if (eqAny)
         {
@@ -198,47 +202,47 @@ namespace
     BlockValues beginBlock (StandardSignalPath& p, const StandardControls& c, double sampleRate,
                             juce::AudioPlayHead* playHead, bool morphActive) noexcept
     {
-        BlockValues b;
-        b.fs = usableSampleRate (sampleRate);
-        b.frequency = c.frequency;
-        const double cutoffOld = mapCutoffHz (p.frequency.previous, b.fs) / b.fs;
-        const double cutoffNew = mapCutoffHz (b.frequency, b.fs) / b.fs;
+        BlockValues block;
+        block.fs = usableSampleRate (sampleRate);
+        block.frequency = c.frequency;
+        const double cutoffOld = mapCutoffHz (p.frequency.previous, block.fs) / block.fs;
+        const double cutoffNew = mapCutoffHz (block.frequency, block.fs) / block.fs;
         const double driveBaseOld = driveBase (p.filterA, p.filterB, cutoffOld);
 
         const double qScaleA = eqQFromControl (c.eqQA);
         const double qScaleB = eqQFromControl (c.eqQB);
-        designBlock (p.filterA, b.frequency, qScaleA, b.fs, p.eqFrequency);
-        designBlock (p.filterB, b.frequency, qScaleB, b.fs, p.eqFrequency);
+        designBlock (p.filterA, block.frequency, qScaleA, block.fs, p.eqFrequency);
+        designBlock (p.filterB, block.frequency, qScaleB, block.fs, p.eqFrequency);
         shiftBlockRamps (p, c, qScaleA, qScaleB);
 
         const double driveBaseNew = driveBase (p.filterA, p.filterB, cutoffNew);
-        b.dcCoefficient = dcCoefficient (b.fs);
-        designOutputChain (p.output, b.fs);
+        block.dcCoefficient = dcCoefficient (block.fs);
+        designOutputChain (p.output, block.fs);
 
-        const auto& a = p.filterA.block;
-        const auto& bb = p.filterB.block;
-        b.anyFilter = a.enabled || bb.enabled;
-        b.drive.previous = b.anyFilter ? driveGain (driveBaseOld) : 1.0;
-        b.drive.current = b.anyFilter ? driveGain (driveBaseNew) : 1.0;
-        b.lfoIncrement = lfoRateHz (c.lfoSpeed, isOn (c.lfoSync), playHead) / b.fs;
+        const auto& blockA = p.filterA.block;
+        const auto& blockB = p.filterB.block;
+        block.anyFilter = blockA.enabled || blockB.enabled;
+        block.drive.previous = block.anyFilter ? driveGain (driveBaseOld) : 1.0;
+        block.drive.current = block.anyFilter ? driveGain (driveBaseNew) : 1.0;
+        block.lfoIncrement = lfoRateHz (c.lfoSpeed, isOn (c.lfoSync), playHead) / block.fs;
 
-        updateCompensation (p.filterA, b.frequency, qScaleA, b.fs);
-        updateCompensation (p.filterB, b.frequency, qScaleB, b.fs);
+        updateCompensation (p.filterA, block.frequency, qScaleA, block.fs);
+        updateCompensation (p.filterB, block.frequency, qScaleB, block.fs);
 
-        b.freqSmooth = isOn (c.freqSmooth);
-        b.morphActive = morphActive;
-        b.eqAny = a.isEq || bb.isEq;
-        b.analogAny = a.isAnalog || bb.isAnalog;
-        b.lfoDepth = static_cast<double> (c.lfoDepth);
+        block.freqSmooth = isOn (c.freqSmooth);
+        block.morphActive = morphActive;
+        block.eqAny = blockA.isEq || blockB.isEq;
+        block.analogAny = blockA.isAnalog || blockB.isAnalog;
+        block.lfoDepth = static_cast<double> (c.lfoDepth);
         // Not a choice the parameter can produce beyond 2; anything else modulates nothing.
-        b.lfoTarget = choiceIndex (c.lfoTarget, -1, 3);
-        b.envMode = static_cast<EnvelopeMode> (choiceIndex (c.envMode, 0, 3));
-        return b;
+        block.lfoTarget = choiceIndex (c.lfoTarget, -1, 3);
+        block.envMode = static_cast<EnvelopeMode> (choiceIndex (c.envMode, 0, 3));
+        return block;
     }
 
     /** The envelope and the LFO advance on the clipped input and move the cutoff and the morph. */
     ModulatedControls modulate (StandardSignalPath& p, double inL, double inR, double frequencyNow, double w,
-                            const ModulationControls& modulation, const BlockValues& b) noexcept
+                            const ModulationControls& modulation, const BlockValues& block) noexcept
     {
         const bool shapesEnvelope = envelopeModulates (modulation);
         const EnvelopeControls controls { p.envelopeRamps.attack.at (w), p.envelopeRamps.release.at (w),
@@ -246,36 +250,36 @@ namespace
                                           shapesEnvelope ? p.envelopeRamps.shape.at (w) : 0.5 };
 
         // The follower sees the clipped input before the drive.
-        advanceEnvelope (p.follower, inL, inR, b.envMode, controls, b.fs);
+        advanceEnvelope (p.follower, inL, inR, block.envMode, controls, block.fs);
         const double envelope = shapesEnvelope ? applyEnvelopeShape (p.follower.envelope, controls.shape) : 0.0;
         const double lfo = lfoModulates (modulation) ? lfoValue (p.lfoPhase) : 0.0;
-        stepLfoPhase (p.lfoPhase, b.lfoIncrement);
+        stepLfoPhase (p.lfoPhase, block.lfoIncrement);
         // Without the morph its position is never read.
-        const double morphNow = b.morphActive ? p.morph.at (w) : 0.0;
+        const double morphNow = block.morphActive ? p.morph.at (w) : 0.0;
         return modulateControls (frequencyNow, morphNow, lfo, envelope, modulation);
     }
 
     /** Stage 1 of each filter, A then B, takes this sample's coefficients. */
     void designSamples (StandardSignalPath& p, RoutingSample& routing, double cutoff, double w,
-                        const ModulationControls& modulation, const BlockValues& b) noexcept
+                        const ModulationControls& modulation, const BlockValues& block) noexcept
     {
-        // A cutoff that moves every sample would only miss the last design's cache.
+        // A cutoff that moves every sample would only miss the remembered last design.
         const auto mode = modulatesCutoff (modulation) ? SampleDesignMode::redesign
-                          : b.freqSmooth               ? SampleDesignMode::smoothed
+                          : block.freqSmooth           ? SampleDesignMode::smoothed
                                                        : SampleDesignMode::slide;
-        designSample (p.filterA, routing.a, mode, cutoff, b.fs, w, p.eqFrequency);
-        designSample (p.filterB, routing.b, mode, cutoff, b.fs, w, p.eqFrequency);
+        designSample (p.filterA, routing.a, mode, cutoff, block.fs, w, p.eqFrequency);
+        designSample (p.filterB, routing.b, mode, cutoff, block.fs, w, p.eqFrequency);
     }
 
     /** From the routed sample to the host's: the output chain (only with a filter on), the lone
         filter's blend with the dry input, the mix, the dither. */
     void finishSample (StandardSignalPath& p, float& left, float& right, double dryL, double dryR,
-                       const RoutedSample& routed, double w, const BlockValues& b) noexcept
+                       const RoutedSample& routed, double w, const BlockValues& block) noexcept
     {
         double yL = routed.left, yR = routed.right;
 
-        if (b.anyFilter)
-            processOutputStage (b.dcCoefficient, yL, yR, p.outputGain.at (w), p.output);
+        if (block.anyFilter)
+            processOutputStage (block.dcCoefficient, yL, yR, p.outputGain.at (w), p.output);
 
         if (routed.applyFinalBlend)
         {
@@ -295,35 +299,36 @@ namespace
     /** One stereo sample through the whole path, in place: guard the input, ramp the controls,
         gain and clip, modulate, design, drive, route the filters, then finish. */
     void processSample (StandardSignalPath& p, float& left, float& right, RoutingSample& routing,
-                        const BlockValues& b, double w) noexcept
+                        const BlockValues& block, double w) noexcept
     {
         const double dryL = denormalGuard (finiteOrSilence (left), p.ditherSeedL);
         const double dryR = denormalGuard (finiteOrSilence (right), p.ditherSeedR);
 
-        const double frequencyNow = b.freqSmooth ? p.frequency.at (w) : b.frequency;
-        rampFilterSample (routing.a, p.filterA, w, b.freqSmooth, frequencyNow, b.morphActive);
-        rampFilterSample (routing.b, p.filterB, w, b.freqSmooth, frequencyNow, b.morphActive);
-        const ModulationControls modulation { b.lfoDepth, b.lfoTarget, p.envelopeRamps.amount.at (w), b.morphActive };
+        const double frequencyNow = block.freqSmooth ? p.frequency.at (w) : block.frequency;
+        rampFilterSample (routing.a, p.filterA, w, block.freqSmooth, frequencyNow, block.morphActive);
+        rampFilterSample (routing.b, p.filterB, w, block.freqSmooth, frequencyNow, block.morphActive);
+        const ModulationControls modulation { block.lfoDepth, block.lfoTarget, p.envelopeRamps.amount.at (w),
+                                              block.morphActive };
 
         double inL = dryL, inR = dryR;
         applyGain (inL, inR, p.inputGain.at (w));
         inL = std::clamp (inL, -1.0, 1.0);
         inR = std::clamp (inR, -1.0, 1.0);
 
-        const auto modulated = modulate (p, inL, inR, frequencyNow, w, modulation, b);
+        const auto modulated = modulate (p, inL, inR, frequencyNow, w, modulation, block);
         const double cutoff = modulated.cutoff;
-        designSamples (p, routing, cutoff, w, modulation, b);
+        designSamples (p, routing, cutoff, w, modulation, block);
 
-        driveInput (inL, inR, b.freqSmooth ? b.drive.at (w) : b.drive.current, cutoff, b.eqAny);
+        applyDrive (inL, inR, block.freqSmooth ? block.drive.at (w) : block.drive.current, cutoff, block.eqAny);
         routing.inLeft = inL;
         routing.inRight = inR;
         routing.dryLeft = dryL;
         routing.dryRight = dryR;
         routing.morph = modulated.morph;
-        routing.stageGain = b.analogAny ? svfStageGain (cutoff, b.fs) : 0.0;
+        routing.stageGain = block.analogAny ? svfStageGain (cutoff, block.fs) : 0.0;
 
         const FilterPair filters { p.filterA.sections, p.filterB.sections, p.morphDrive.data() };
-        finishSample (p, left, right, dryL, dryR, routeFilters (routing, filters), w, b);
+        finishSample (p, left, right, dryL, dryR, routeFilters (routing, filters), w, block);
     }
 } // namespace
 
@@ -353,8 +358,8 @@ void StandardSignalPath::reset (double sampleRate) noexcept
 void StandardSignalPath::process (float* left, float* right, int numSamples, const StandardControls& c,
                                   double sampleRate, juce::AudioPlayHead* playHead) noexcept
 {
-    const auto blockA = filterBlockOf (c.filterTypeA, c.filterAEnabled);
-    const auto blockB = filterBlockOf (c.filterTypeB, c.filterBEnabled);
+    const auto blockA = filterSampleOf (c.filterTypeA, c.filterAEnabled);
+    const auto blockB = filterSampleOf (c.filterTypeB, c.filterBEnabled);
     const bool morphActive = isOn (c.morphEnabled) && blockA.enabled && blockB.enabled;
 
     morph.shift (morphActive ? static_cast<double> (c.morph) : 0.0);

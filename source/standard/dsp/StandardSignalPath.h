@@ -25,7 +25,7 @@ namespace jovra
 
 /** One filter as the standard path keeps it across blocks: its sections, the ramps that carry
     its values from the previous block to this one, the setting its loudness compensation was
-    measured at, its design caches, and this block's values (type, switch, class flags and, from
+    measured at, its remembered design terms, and this block's values (type, switch, class flags and, from
     the block design, divisor, flag, trim and drive). */
 struct StandardFilter
 {
@@ -36,8 +36,8 @@ struct StandardFilter
     RampPair drive {};
     RampPair compensationGain { 1.0 };
     CompensationRecord compensation {};
-    EqSlotDesignCache eqDesign {};       // its slot design terms
-    SampleDesignCache sampleDesign {};   // its last per-sample design
+    RememberedEqSlotTerms eqDesign {};      // its slot design terms
+    RememberedSampleDesign sampleDesign {}; // its last per-sample design
     FilterSample block {};
 };
 
@@ -74,17 +74,17 @@ struct StandardSignalPath
     double lfoPhase = 0.0;
     EnvelopeFollowerState follower {};
     std::uint32_t ditherSeedL = 1, ditherSeedR = 1; // also feed the input guard
-    EqFrequencyCache eqFrequency {};                 // the cutoff terms both slot designs share
+    RememberedEqFrequencyTerms eqFrequency {};       // the cutoff terms both slot designs share
 
     /** Clears every filter, output-chain, DC and follower state, sets every ramp to its reset
         value, prepares the analog stages for the rate (their noise seeds carry on) and draws
-        fresh dither seeds (left first). A rate that is not usable is taken as 44,100 Hz. */
+        fresh dither seeds (left first). A rate below 1 kHz or not finite is taken as 44,100 Hz. */
     void reset (double sampleRate) noexcept;
 
     /** Filters one stereo block in place. A bypassed block, an empty one or one without both
         channels (null pointers) leaves the audio as it is and moves only the morph and frequency
-        ramps. A sample rate that is not usable is taken as 44,100 Hz, and a non-finite input
-        sample as silence, so neither can poison the filter states. */
+        ramps. A sample rate below 1 kHz or not finite is taken as 44,100 Hz, and a non-finite
+        input sample as silence, so neither can poison the filter states. */
     void process (float* left, float* right, int numSamples, const StandardControls& controls, double sampleRate,
                   juce::AudioPlayHead* playHead) noexcept;
 };

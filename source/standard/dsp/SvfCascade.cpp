@@ -2,6 +2,7 @@
 
 #include "CutoffMap.h"
 #include "DspLimits.h"
+#include "dsp/MaximumDesignedCutoff.h"
 
 #include <cmath>
 
@@ -32,7 +33,7 @@ double svfStageGain (double cutoffControl, double sampleRate) noexcept
     if (! (sampleRate > 0.0))
         return 0.0;
 
-    const auto h = limitTo (mapCutoffHz (cutoffControl, sampleRate), 20.0, 0.45 * sampleRate);
+    const auto h = limitTo (mapCutoffHz (cutoffControl, sampleRate), 20.0, maximumDesignedCutoff * sampleRate);
     return std::tan (3.141592653589793 * h / sampleRate);
 }
 

@@ -50,57 +50,57 @@ namespace
     /** Designs stage 1 for the block and shifts every ramp to this block's controls. */
     VeskBlock startBlock (VeskSignalPath& p, const VeskControls& c, double frequency, double sampleRate) noexcept
     {
-        VeskBlock b;
-        b.sampleRate = usableSampleRate (sampleRate);
-        b.frequency = frequency;
-        b.type = filterTypeIndex (c.filterType);
-        b.freqSmooth = isOn (c.freqSmooth);
+        VeskBlock block;
+        block.sampleRate = usableSampleRate (sampleRate);
+        block.frequency = frequency;
+        block.type = filterTypeIndex (c.filterType);
+        block.freqSmooth = isOn (c.freqSmooth);
 
         auto& first = p.filter.stages[0];
         const double previousCutoff = first.cutoff;
-        computeMorphTargetCoefficients (b.type, frequency, b.sampleRate, first, b.gainDivisor, b.applyGainDivisor,
-                                        b.trimGain);
+        computeMorphTargetCoefficients (block.type, frequency, block.sampleRate, first, block.gainDivisor,
+                                        block.applyGainDivisor, block.trimGain);
 
         p.mix.shift (c.mix);
         p.inputGain.shift (inputGainFor (c.input, false));
         p.outputGain.shift (outputGainFor (c.output, false));
         p.filter.polesSquared.shift (squared (c.poles));
 
-        designOutputChain (p.output, b.sampleRate);
-        b.dcCoefficient = dcCoefficient (b.sampleRate);
-        b.drive.previous = driveGain (previousCutoff);
-        b.drive.current = driveGain (first.cutoff);
-        return b;
+        designOutputChain (p.output, block.sampleRate);
+        block.dcCoefficient = dcCoefficient (block.sampleRate);
+        block.drive.previous = driveGain (previousCutoff);
+        block.drive.current = driveGain (first.cutoff);
+        return block;
     }
 
-    VeskSample sampleAt (const VeskSignalPath& p, const VeskBlock& b, int i, int numSamples) noexcept
+    VeskSample sampleAt (const VeskSignalPath& p, const VeskBlock& block, int i, int numSamples) noexcept
     {
         VeskSample s;
         s.weight = rampWeight (i, numSamples);
         s.polesSquared = p.filter.polesSquared.at (s.weight);
-        s.frequency = b.freqSmooth ? p.frequency.at (s.weight) : b.frequency;
+        s.frequency = block.freqSmooth ? p.frequency.at (s.weight) : block.frequency;
         return s;
     }
 
     /** Input gain and drive on one channel's guarded dry sample. */
-    double driveStep (double dry, const VeskSignalPath& p, const VeskBlock& b, const VeskSample& s) noexcept
+    double driveStep (double dry, const VeskSignalPath& p, const VeskBlock& block, const VeskSample& s) noexcept
     {
-        const double drive = b.freqSmooth ? b.drive.at (s.weight) : b.drive.current;
+        const double drive = block.freqSmooth ? block.drive.at (s.weight) : block.drive.current;
         return driveInput (dry, p.inputGain.at (s.weight), drive);
     }
 
     /** Stage 1's set for this sample, then the cascade: stages 2 to 4 run with stage 1's set and
         their copies are updated after the block. */
-    void filterStep (double& yL, double& yR, VeskFilter& f, VeskBlock& b, const VeskSample& s) noexcept
+    void filterStep (double& yL, double& yR, VeskFilter& f, VeskBlock& block, const VeskSample& s) noexcept
     {
-        const double divisor = b.freqSmooth ? gainDivisorFor (b.type, s.frequency) : b.gainDivisor;
+        const double divisor = block.freqSmooth ? gainDivisorFor (block.type, s.frequency) : block.gainDivisor;
 
-        if (b.freqSmooth)
-            computeFilterCoefficients (b.type, s.frequency, b.sampleRate, f.stages[0], b.trimGain);
+        if (block.freqSmooth)
+            computeFilterCoefficients (block.type, s.frequency, block.sampleRate, f.stages[0], block.trimGain);
         else
             interpolateCoefficients (f.stages[0], s.weight);
 
-        processSharedDesignCascade (yL, yR, f.stages, divisor, b.applyGainDivisor, s.polesSquared);
+        processSharedDesignCascade (yL, yR, f.stages, divisor, block.applyGainDivisor, s.polesSquared);
     }
 
     /** Below S = 4 P = 1 the dry signal fills in for the missing part of the first stage; then
@@ -127,18 +127,18 @@ void VeskSignalPath::process (float* left, float* right, int numSamples, const V
     if (isOn (c.bypass) || numSamples <= 0 || left == nullptr || right == nullptr)
         return;
 
-    auto b = startBlock (*this, c, frequencyNow, sampleRate);
+    auto block = startBlock (*this, c, frequencyNow, sampleRate);
 
     for (int i = 0; i < numSamples; ++i)
     {
         const double dryL = denormalGuard (finiteOrSilence (left[i]), ditherSeedL);
         const double dryR = denormalGuard (finiteOrSilence (right[i]), ditherSeedR);
-        const auto s = sampleAt (*this, b, i, numSamples);
+        const auto s = sampleAt (*this, block, i, numSamples);
 
-        double yL = driveStep (dryL, *this, b, s);
-        double yR = driveStep (dryR, *this, b, s);
-        filterStep (yL, yR, filter, b, s);
-        processOutputStage (b.dcCoefficient, yL, yR, outputGain.at (s.weight), output);
+        double yL = driveStep (dryL, *this, block, s);
+        double yR = driveStep (dryR, *this, block, s);
+        filterStep (yL, yR, filter, block, s);
+        processOutputStage (block.dcCoefficient, yL, yR, outputGain.at (s.weight), output);
 
         const double poleShare = 4.0 * s.polesSquared;
         const double mixNow = mix.at (s.weight);

@@ -43,8 +43,8 @@ struct VeskSignalPath
 
     /** Filters one stereo block in place. A bypassed block, an empty one or one without both
         channels (null pointers) leaves the audio as it is and moves only the frequency ramp.
-        A sample rate that is not positive and finite is taken as 44,100 Hz, and a non-finite
-        input sample as silence, so neither can poison the filter states. */
+        A sample rate below 1 kHz or not finite is taken as 44,100 Hz, and a non-finite input
+        sample as silence, so neither can poison the filter states. */
     void process (float* left, float* right, int numSamples, const VeskControls& controls, double sampleRate) noexcept;
 };
 
