@@ -71,8 +71,8 @@ inline void applyGain (double& left, double& right, double gain) noexcept
 }
 
 // A filter on one stereo sample, in place, at three scopes, each running the one before it:
-// runFilterSections (its sections alone), runFilter (the whole filter) and processFilter (the
-// filter as an arrangement that blends it with its input runs it).
+// runFilterSections (its sections alone), runFilter (sections and compensation gain) and
+// processFilter (the whole filter blended with its input, as the arrangements run it).
 
 /** The filter's own sections: the EQ slot stage, the SVF cascade at stage gain g, or the biquad
     cascade. No compensation gain and no dry blend. */
