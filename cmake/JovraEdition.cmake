@@ -77,6 +77,9 @@ endfunction()
 # among them. On Linux it exports its three entry points and nothing else (Vst3ModuleExports.map):
 # every other symbol is local, so a module loaded earlier with RTLD_GLOBAL cannot stand in for
 # this one's code, nor this one's for theirs. Windows and macOS keep the exports JUCE marks.
+# And it stays loaded once loaded (nodelete): JUCE's threads are detached and still run the
+# module's code for a moment after JUCE has stopped them, so a host's dlclose must not unmap it.
+# GCC's unique symbols used to mark the module so by accident; with every symbol local, none are.
 function(jovra_add_vst3_entry_point target)
     if(NOT TARGET ${target})
         return()
@@ -89,7 +92,7 @@ function(jovra_add_vst3_entry_point target)
 
     if(UNIX AND NOT APPLE)
         set(exports "${PROJECT_SOURCE_DIR}/cmake/Vst3ModuleExports.map")
-        target_link_options(${target} PRIVATE "LINKER:--version-script=${exports}")
+        target_link_options(${target} PRIVATE "LINKER:--version-script=${exports}" "LINKER:-z,nodelete")
         set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${exports}")
     endif()
 endfunction()
