@@ -1,6 +1,12 @@
 #include "HostedPlugin.h"
 #include "Vst3ClassIds.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,40 +20,76 @@
 // has been opened before (which would hide the order) whatever else runs in this one.
 namespace
 {
-struct ModuleReport
+/** What the probe printed (its standard output and error, interleaved) and how it ended. */
+struct ProbeRun
 {
-    std::map<juce::String, juce::String> values; // class, cid, variant, audio
-    juce::String line;
+    std::string output;
+    std::string ending; // "exit code 0" when it ran to the end
 };
 
-/** The probe's report on each module, by module library path. */
-std::map<juce::String, ModuleReport> probe (const juce::StringArray& libraries, juce::String& output)
+ProbeRun runProbe (const juce::StringArray& libraries)
 {
-    juce::ChildProcess process;
-    juce::StringArray command { JOVRA_MODULE_PROBE };
-    command.addArray (libraries);
-    if (! process.start (command, juce::ChildProcess::wantStdOut))
+    std::vector<std::string> args { JOVRA_MODULE_PROBE };
+    for (const auto& library : libraries)
+        args.push_back (library.toStdString());
+    std::vector<char*> argv;
+    for (auto& arg : args)
+        argv.push_back (arg.data());
+    argv.push_back (nullptr);
+
+    // Spawned by hand rather than with juce::ChildProcess, which takes a child killed by a signal
+    // (a crash, or a sanitizer report with abort_on_error) for one that exited with 0.
+    int pipeEnds[2];
+    if (pipe (pipeEnds) != 0)
+        return { {}, "no pipe" };
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init (&actions);
+    posix_spawn_file_actions_adddup2 (&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2 (&actions, pipeEnds[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclose (&actions, pipeEnds[0]);
+    posix_spawn_file_actions_addclose (&actions, pipeEnds[1]);
+    pid_t pid = 0;
+    const auto spawned = posix_spawn (&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy (&actions);
+    close (pipeEnds[1]);
+
+    ProbeRun run;
+    if (spawned != 0)
     {
-        output = "the probe did not start";
-        return {};
-    }
-    output = process.readAllProcessOutput();
-    if (! process.waitForProcessToFinish (60000) || process.getExitCode() != 0)
-    {
-        output << "\n(the probe did not finish with exit code 0)";
-        return {};
+        close (pipeEnds[0]);
+        run.ending = "did not start: " + std::string (std::strerror (spawned));
+        return run;
     }
 
-    std::map<juce::String, ModuleReport> reports;
-    for (const auto& line : juce::StringArray::fromLines (output))
+    char buffer[4096];
+    for (ssize_t n; (n = read (pipeEnds[0], buffer, sizeof (buffer))) != 0;)
+        if (n > 0)
+            run.output.append (buffer, (size_t) n);
+        else if (errno != EINTR)
+            break;
+    close (pipeEnds[0]);
+
+    int status = 0;
+    while (waitpid (pid, &status, 0) < 0 && errno == EINTR)
     {
-        auto tokens = juce::StringArray::fromTokens (line, " ", "");
-        if (tokens.isEmpty())
+    }
+    run.ending = WIFEXITED (status) ? "exit code " + std::to_string (WEXITSTATUS (status))
+                                    : "killed by signal " + std::to_string (WTERMSIG (status));
+    return run;
+}
+
+/** The probe's key=value report on each module, by the module's place in the order. */
+std::map<int, std::map<juce::String, juce::String>> reportsIn (const std::string& output)
+{
+    std::map<int, std::map<juce::String, juce::String>> reports;
+    for (const auto& line : juce::StringArray::fromLines (juce::String (output)))
+    {
+        const auto tokens = juce::StringArray::fromTokens (line, " ", "");
+        if (tokens.size() < 2 || ! tokens[0].containsOnly ("0123456789"))
             continue;
-        auto& report = reports[tokens[0]];
-        report.line = line;
+        auto& report = reports[tokens[0].getIntValue()];
         for (int i = 1; i < tokens.size(); ++i)
-            report.values[tokens[i].upToFirstOccurrenceOf ("=", false, false)] = tokens[i].fromFirstOccurrenceOf ("=", false, false);
+            report[tokens[i].upToFirstOccurrenceOf ("=", false, false)] = tokens[i].fromFirstOccurrenceOf ("=", false, false);
     }
     return reports;
 }
@@ -69,27 +111,28 @@ TEST_P (ModulesInOneProcess, EachAnswersAsItsOwnEdition)
         libraries.add (host::moduleLibraryOf (*edition).getFullPathName());
     }
 
-    juce::String output;
-    const auto reports = probe (libraries, output);
-    ASSERT_EQ (reports.size(), editions.size()) << output;
+    const auto run = runProbe (libraries);
+    ASSERT_EQ (run.ending, "exit code 0") << run.output;
+    EXPECT_TRUE (juce::String (run.output).trimEnd().endsWith ("\ndone")) << run.output;
+    const auto reports = reportsIn (run.output);
+    ASSERT_EQ (reports.size(), editions.size()) << run.output;
 
     for (size_t i = 0; i < editions.size(); ++i)
     {
         const auto& edition = *editions[i];
         SCOPED_TRACE (edition.name);
-        const auto found = reports.find (libraries[(int) i]);
-        ASSERT_NE (found, reports.end()) << output;
-        const auto& values = found->second.values;
-        const auto valueOf = [&values] (const char* key)
+        const auto found = reports.find ((int) i);
+        ASSERT_NE (found, reports.end()) << run.output;
+        const auto valueOf = [&values = found->second] (const char* key)
         {
             const auto v = values.find (key);
             return v == values.end() ? juce::String ("(missing)") : v->second;
         };
 
-        EXPECT_EQ (valueOf ("class"), edition.name) << found->second.line;
-        EXPECT_EQ (valueOf ("cid"), juce::String (host::upperHex (host::audioModuleId (edition)))) << found->second.line;
-        EXPECT_EQ (valueOf ("variant"), edition.variantId) << found->second.line;
-        EXPECT_EQ (valueOf ("audio"), "filtered") << found->second.line;
+        EXPECT_EQ (valueOf ("class"), edition.name) << run.output;
+        EXPECT_EQ (valueOf ("cid"), juce::String (host::upperHex (host::audioModuleId (edition)))) << run.output;
+        EXPECT_EQ (valueOf ("variant"), edition.variantId) << run.output;
+        EXPECT_EQ (valueOf ("audio"), "filtered") << run.output;
     }
 }
 

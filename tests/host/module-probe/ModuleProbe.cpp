@@ -6,13 +6,13 @@
 //   JovraModuleProbe <module.so> [<module.so> ...]
 //
 // The first module is opened with RTLD_GLOBAL, the others with RTLD_LOCAL, all of them before any
-// is entered. For each module, in order, one line:
+// is entered. For each module, in order (counting from 0), one line:
 //
-//   <module.so> class=<name> cid=<32 hex digits> variant=<state's variantId> audio=<verdict>
+//   <index> class=<name> cid=<32 hex digits> variant=<state's variantId> audio=<verdict>
 //
 // where the verdict is "filtered" (finite, not silent, not the input), or what went wrong. Any
-// step that fails gives "failed:<step>" in place of the remaining values. Exits 0 once every
-// module has its line.
+// step that fails gives "failed:<step>" in place of the remaining values. Once every module has
+// been closed again, a last line "done" and exit code 0. Stuck for a minute, it ends on SIGALRM.
 
 #include "../ByteSink.h"
 
@@ -22,6 +22,7 @@
 #include <pluginterfaces/vst/vstspeaker.h>
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <array>
 #include <cmath>
@@ -174,12 +175,19 @@ int main (int argc, char** argv)
         return 2;
     }
 
+    // Every line reaches the caller even if a later step crashes.
+    std::setvbuf (stdout, nullptr, _IOLBF, 0);
+    alarm (60);
+
     std::vector<void*> handles;
     for (int i = 1; i < argc; ++i)
     {
         handles.push_back (dlopen (argv[i], RTLD_NOW | (i == 1 ? RTLD_GLOBAL : RTLD_LOCAL)));
         if (handles.back() == nullptr)
-            std::printf ("%s failed:dlopen %s\n", argv[i], dlerror());
+        {
+            std::printf ("%d failed:dlopen\n", i - 1);
+            std::fprintf (stderr, "%s: %s\n", argv[i], dlerror());
+        }
     }
 
     for (size_t i = 0; i < handles.size(); ++i)
@@ -207,13 +215,13 @@ int main (int argc, char** argv)
                 leave();
             }
         }
-        std::printf ("%s %s\n", argv[i + 1], line.c_str());
+        std::printf ("%zu %s\n", i, line.c_str());
     }
 
     for (auto it = handles.rbegin(); it != handles.rend(); ++it)
         if (*it != nullptr)
             dlclose (*it);
 
-    std::fflush (stdout);
+    std::printf ("done\n");
     return 0;
 }
