@@ -93,7 +93,7 @@ void computeFilterCoefficients (int type, double x, double qScale, double sample
 
 void computeFilterCoefficients (int type, double x, double qScale, double sampleRate, BiquadStage& stage,
                                 double& trimGain, double& drive, const RememberedEqTerms& remembered,
-                                RememberedSampleDesign& last) noexcept
+                                RememberedSampleDesign& rememberedDesign) noexcept
 {
     const auto design = [&] (double, double, double, double, double)
     {
@@ -107,7 +107,7 @@ void computeFilterCoefficients (int type, double x, double qScale, double sample
         d.q = designed.q;
         return d;
     };
-    const auto& d = last.get (design, static_cast<double> (type), x, qScale, sampleRate, stage.q);
+    const auto& d = rememberedDesign.get (design, static_cast<double> (type), x, qScale, sampleRate, stage.q);
 
     stage.working = d.working;
     if (isEqMorphFilterType (type))

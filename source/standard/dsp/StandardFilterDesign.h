@@ -51,6 +51,6 @@ using RememberedSampleDesign = RememberedResult<SampleDesign, 5>;
     that has arrived designs the same set every sample. */
 void computeFilterCoefficients (int type, double x, double qScale, double sampleRate, BiquadStage& stage,
                                 double& trimGain, double& drive, const RememberedEqTerms& remembered,
-                                RememberedSampleDesign& last) noexcept;
+                                RememberedSampleDesign& rememberedDesign) noexcept;
 
 } // namespace jovra

@@ -67,7 +67,7 @@ namespace
         if (designsStages (block))
             computeMorphTargetCoefficients (block.type, frequency, qScale, fs, f.sections.stages[0],
                                             block.gainDivisor, block.applyGainDivisor, block.trimGain, block.drive,
-                                            { f.eqDesign, shared });
+                                            { f.rememberedEqTerms, shared });
     }
 
     /** The filter's ramps move on to this block's pole value, Q factor, trim and drive. */
@@ -112,11 +112,11 @@ namespace
                 break;
             case SampleDesignMode::redesign:
                 computeFilterCoefficients (block.type, cutoff, s.qScale, fs, stage, s.trimGain, s.drive,
-                                           { f.eqDesign, shared });
+                                           { f.rememberedEqTerms, shared });
                 break;
             case SampleDesignMode::smoothed:
                 computeFilterCoefficients (block.type, cutoff, s.qScale, fs, stage, s.trimGain, s.drive,
-                                           { f.eqDesign, shared }, f.sampleDesign);
+                                           { f.rememberedEqTerms, shared }, f.rememberedSampleDesign);
                 break;
         }
     }
@@ -211,17 +211,17 @@ namespace
 
         const double qScaleA = eqQFromControl (c.eqQA);
         const double qScaleB = eqQFromControl (c.eqQB);
-        designBlock (p.filterA, block.frequency, qScaleA, block.fs, p.eqFrequency);
-        designBlock (p.filterB, block.frequency, qScaleB, block.fs, p.eqFrequency);
+        designBlock (p.filterA, block.frequency, qScaleA, block.fs, p.rememberedEqFrequency);
+        designBlock (p.filterB, block.frequency, qScaleB, block.fs, p.rememberedEqFrequency);
         shiftBlockRamps (p, c, qScaleA, qScaleB);
 
         const double driveBaseNew = driveBase (p.filterA, p.filterB, cutoffNew);
         block.dcCoefficient = dcCoefficient (block.fs);
         designOutputChain (p.output, block.fs);
 
-        const auto& blockA = p.filterA.block;
-        const auto& blockB = p.filterB.block;
-        block.anyFilter = blockA.enabled || blockB.enabled;
+        const auto& a = p.filterA.block;
+        const auto& b = p.filterB.block;
+        block.anyFilter = a.enabled || b.enabled;
         block.drive.previous = block.anyFilter ? driveGain (driveBaseOld) : 1.0;
         block.drive.current = block.anyFilter ? driveGain (driveBaseNew) : 1.0;
         block.lfoIncrement = lfoRateHz (c.lfoSpeed, isOn (c.lfoSync), playHead) / block.fs;
@@ -231,8 +231,8 @@ namespace
 
         block.freqSmooth = isOn (c.freqSmooth);
         block.morphActive = morphActive;
-        block.eqAny = blockA.isEq || blockB.isEq;
-        block.analogAny = blockA.isAnalog || blockB.isAnalog;
+        block.eqAny = a.isEq || b.isEq;
+        block.analogAny = a.isAnalog || b.isAnalog;
         block.lfoDepth = static_cast<double> (c.lfoDepth);
         // Not a choice the parameter can produce beyond 2; anything else modulates nothing.
         block.lfoTarget = choiceIndex (c.lfoTarget, -1, 3);
@@ -267,8 +267,8 @@ namespace
         const auto mode = modulatesCutoff (modulation) ? SampleDesignMode::redesign
                           : block.freqSmooth           ? SampleDesignMode::smoothed
                                                        : SampleDesignMode::slide;
-        designSample (p.filterA, routing.a, mode, cutoff, block.fs, w, p.eqFrequency);
-        designSample (p.filterB, routing.b, mode, cutoff, block.fs, w, p.eqFrequency);
+        designSample (p.filterA, routing.a, mode, cutoff, block.fs, w, p.rememberedEqFrequency);
+        designSample (p.filterB, routing.b, mode, cutoff, block.fs, w, p.rememberedEqFrequency);
     }
 
     /** From the routed sample to the host's: the output chain (only with a filter on), the lone
@@ -358,9 +358,9 @@ void StandardSignalPath::reset (double sampleRate) noexcept
 void StandardSignalPath::process (float* left, float* right, int numSamples, const StandardControls& c,
                                   double sampleRate, juce::AudioPlayHead* playHead) noexcept
 {
-    const auto blockA = filterSampleOf (c.filterTypeA, c.filterAEnabled);
-    const auto blockB = filterSampleOf (c.filterTypeB, c.filterBEnabled);
-    const bool morphActive = isOn (c.morphEnabled) && blockA.enabled && blockB.enabled;
+    const auto sampleA = filterSampleOf (c.filterTypeA, c.filterAEnabled);
+    const auto sampleB = filterSampleOf (c.filterTypeB, c.filterBEnabled);
+    const bool morphActive = isOn (c.morphEnabled) && sampleA.enabled && sampleB.enabled;
 
     morph.shift (morphActive ? static_cast<double> (c.morph) : 0.0);
     frequency.shift (c.frequency);
@@ -368,8 +368,8 @@ void StandardSignalPath::process (float* left, float* right, int numSamples, con
     if (isOn (c.bypass) || numSamples <= 0 || left == nullptr || right == nullptr)
         return;
 
-    filterA.block = blockA;
-    filterB.block = blockB;
+    filterA.block = sampleA;
+    filterB.block = sampleB;
     const auto block = beginBlock (*this, c, sampleRate, playHead, morphActive);
 
     // The filters' sample records start from the block's values; every other field is set in each sample.

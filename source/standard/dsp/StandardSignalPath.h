@@ -36,8 +36,8 @@ struct StandardFilter
     RampPair drive {};
     RampPair compensationGain { 1.0 };
     CompensationRecord compensation {};
-    RememberedEqSlotTerms eqDesign {};      // its slot design terms
-    RememberedSampleDesign sampleDesign {}; // its last per-sample design
+    RememberedEqSlotTerms rememberedEqTerms {};       // its slot design terms
+    RememberedSampleDesign rememberedSampleDesign {}; // its last per-sample design
     FilterSample block {};
 };
 
@@ -74,7 +74,7 @@ struct StandardSignalPath
     double lfoPhase = 0.0;
     EnvelopeFollowerState follower {};
     std::uint32_t ditherSeedL = 1, ditherSeedR = 1; // also feed the input guard
-    RememberedEqFrequencyTerms eqFrequency {};       // the cutoff terms both slot designs share
+    RememberedEqFrequencyTerms rememberedEqFrequency {}; // the cutoff terms both slot designs share
 
     /** Clears every filter, output-chain, DC and follower state, sets every ramp to its reset
         value, prepares the analog stages for the rate (their noise seeds carry on) and draws
