@@ -34,7 +34,7 @@ public:
     {
     }
 
-    /** The edition's parameters in its table's order, made once, by the constructor, for the
+    /** The edition's parameters in its table's order, made by the constructor for the
         value-tree state to own. */
     static juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout()
     {

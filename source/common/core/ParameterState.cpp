@@ -5,7 +5,6 @@
 #include "StateXmlGuard.h"
 
 #include <cmath>
-#include <limits>
 
 namespace jovra
 {
@@ -57,8 +56,8 @@ void limitStoredValues (juce::AudioProcessorValueTreeState& parameters, juce::Va
             continue;
 
         const auto* stored = child.getPropertyPointer (valueProperty);
-        const auto number = stored == nullptr ? std::numeric_limits<double>::quiet_NaN() : numberFromVar (*stored);
-        if (std::isnan (number) || (stored->isString() && ! beginsWithNumber (stored->toString())))
+        const auto number = stored != nullptr ? numberFromVar (*stored) : 0.0;
+        if (stored == nullptr || std::isnan (number) || (stored->isString() && ! beginsWithNumber (stored->toString())))
         {
             child.setProperty (valueProperty, param->convertFrom0to1 (param->getDefaultValue()), nullptr);
             continue;

@@ -4,10 +4,10 @@
 // JuceGetPluginFactory (cmake/JovraEdition.cmake); the factory here stands in front of JUCE's,
 // forwards every call about JUCE's classes to it unchanged, and appends the compatibility class.
 //
-// JuceGetPluginFactory is hidden: the call below binds to this module's own JUCE factory and the
-// name stays out of the module's exports. Otherwise a host that had loaded another edition with
-// RTLD_GLOBAL would resolve it to that edition's factory, and this bundle would answer as the other
-// plug-in.
+// On ELF platforms JuceGetPluginFactory is hidden: the call below binds to this module's own JUCE
+// factory and the name stays out of the module's exports. Otherwise a host that had loaded another
+// edition with RTLD_GLOBAL would resolve it to that edition's factory, and this bundle would answer
+// as the other plug-in. (Windows and macOS bind a module's calls inside it anyway.)
 
 // The SDK's headers are not written for our warning level.
 #if defined(__GNUC__)
